@@ -1,0 +1,1 @@
+# form reader fuzz target

@@ -1,0 +1,1 @@
+# bitmap and jpeg fuzz targets

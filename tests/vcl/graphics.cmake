@@ -1,0 +1,1 @@
+# graphics tests

@@ -1,0 +1,1 @@
+# forms sources: target_sources(vcl PRIVATE ...)

@@ -1,0 +1,1 @@
+# graphics sources: target_sources(vcl PRIVATE ...)
