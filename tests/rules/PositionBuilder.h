@@ -1,0 +1,28 @@
+#pragma once
+// Builds positions for tests from a list of pieces.
+
+#include <initializer_list>
+
+#include "Boardu.h"
+
+struct Piece {
+    int32_t Col;
+    int32_t Row;
+    int32_t Code;
+};
+
+// A position with the given pieces and side to move; Score and MustCapture are derived
+// the way the rules derive them, the multi-jump square is given or none.
+inline TGamePosition MakePosition(std::initializer_list<Piece> pieces, int32_t side, int32_t jumpCol = -1,
+                                  int32_t jumpRow = -1) {
+    TGamePosition p{};
+    for (const Piece& piece : pieces) p.Board[SquareIndex(piece.Col, piece.Row)] = piece.Code;
+    p.SideToMove = side;
+    p.JumpCol = jumpCol;
+    p.JumpRow = jumpRow;
+    ComputeMaterialScore(p);
+    p.MustCapture = HasAnyCapture(p);
+    return p;
+}
+
+inline int32_t PieceAt(const TGamePosition& p, int32_t col, int32_t row) { return p.Board[SquareIndex(col, row)]; }
