@@ -26,7 +26,7 @@ build: setup
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: setup
-	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DDRAUGHTS_SANITIZE=ON
+	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAUGHTS_SANITIZE=ON
 	cmake --build $(ASAN) -j $(JOBS)
 
 build-fuzz: setup
