@@ -1,0 +1,409 @@
+#include "Graphics.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QStringList>
+#include <QTransform>
+
+// ---------------------------------------------------------------------------
+// Colours
+
+namespace {
+
+struct NamedColor {
+    std::string_view name;
+    TColor color;
+};
+
+constexpr NamedColor kNamedColors[] = {
+    {"clBlack", clBlack},
+    {"clMaroon", clMaroon},
+    {"clGreen", clGreen},
+    {"clOlive", clOlive},
+    {"clNavy", clNavy},
+    {"clPurple", clPurple},
+    {"clTeal", clTeal},
+    {"clGray", clGray},
+    {"clSilver", clSilver},
+    {"clRed", clRed},
+    {"clLime", clLime},
+    {"clYellow", clYellow},
+    {"clBlue", clBlue},
+    {"clFuchsia", clFuchsia},
+    {"clAqua", clAqua},
+    {"clWhite", clWhite},
+    {"clBtnFace", clBtnFace},
+    {"clBtnShadow", clBtnShadow},
+    {"clBtnHighlight", clBtnHighlight},
+    {"clBtnText", clBtnText},
+    {"clWindow", clWindow},
+    {"clWindowText", clWindowText},
+    {"clWindowFrame", clWindowFrame},
+    {"clHighlight", clHighlight},
+    {"clHighlightText", clHighlightText},
+    {"clGrayText", clGrayText},
+    {"clMenu", clMenu},
+    {"clMenuText", clMenuText},
+    {"clInfoBk", clInfoBk},
+    {"clInfoText", clInfoText},
+    {"clActiveCaption", clActiveCaption},
+    {"clInactiveCaption", clInactiveCaption},
+    {"clCaptionText", clCaptionText},
+    {"clAppWorkSpace", clAppWorkSpace},
+    {"clBackground", clBackground},
+    {"cl3DDkShadow", cl3DDkShadow},
+    {"cl3DLight", cl3DLight},
+    {"clNone", clNone},
+    {"clDefault", clDefault},
+};
+
+// Windows system-colour indexes, as numeric resources encode them.
+constexpr std::array<TColor, 25> kSystemColors = {
+    clBackground,      // 0 scroll bar
+    clBackground,      // 1 desktop
+    clActiveCaption,   // 2
+    clInactiveCaption, // 3
+    clMenu,            // 4
+    clWindow,          // 5
+    clWindowFrame,     // 6
+    clMenuText,        // 7
+    clWindowText,      // 8
+    clCaptionText,     // 9
+    clBtnShadow,       // 10 active border
+    clBtnShadow,       // 11 inactive border
+    clAppWorkSpace,    // 12
+    clHighlight,       // 13
+    clHighlightText,   // 14
+    clBtnFace,         // 15
+    clBtnShadow,       // 16
+    clGrayText,        // 17
+    clBtnText,         // 18
+    clCaptionText,     // 19 inactive caption text
+    clBtnHighlight,    // 20
+    cl3DDkShadow,      // 21
+    cl3DLight,         // 22
+    clInfoText,        // 23
+    clInfoBk,          // 24
+};
+
+bool EqualNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TColor ColorToRGB(TColor color)
+{
+    if ((color & 0xFF000000u) == 0x80000000u) {
+        const TColor index = color & 0x00FFFFFFu;
+        return index < kSystemColors.size() ? kSystemColors[index] : clBlack;
+    }
+    return color;
+}
+
+QColor ColorToQColor(TColor color)
+{
+    if (color == clNone) return QColor(Qt::transparent);
+    if (color == clDefault) return QColor();
+    return QColor::fromRgb(ColorToQRgb(color));
+}
+
+QRgb ColorToQRgb(TColor color)
+{
+    if (color == clNone || color == clDefault) return 0;
+    const TColor c = ColorToRGB(color);
+    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+TColor QColorToColor(const QColor& color)
+{
+    return RGB(std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue()));
+}
+
+TColor QRgbToColor(QRgb rgb)
+{
+    return RGB(std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb)));
+}
+
+bool ColorFromIdent(std::string_view ident, TColor& color)
+{
+    for (const NamedColor& named : kNamedColors) {
+        if (EqualNoCase(named.name, ident)) {
+            color = named.color;
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Fonts
+
+namespace {
+constexpr int kPixelsPerInch = 96;
+constexpr int kDefaultHeight = 11;
+}  // namespace
+
+int TFont::Size() const
+{
+    const int pixels = Height == 0 ? kDefaultHeight : std::abs(Height);
+    return (pixels * 72 + kPixelsPerInch / 2) / kPixelsPerInch;
+}
+
+void TFont::SetSize(int points)
+{
+    Height = -((std::abs(points) * kPixelsPerInch + 36) / 72);
+}
+
+QFont TFont::ToQFont() const
+{
+    QFont font;
+    font.setFamilies(QStringList{QString::fromStdString(Name), QStringLiteral("DejaVu Sans"),
+                                 QStringLiteral("Sans Serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(Height == 0 ? kDefaultHeight : std::max(1, std::abs(Height)));
+    font.setBold(Style.Contains(fsBold));
+    font.setItalic(Style.Contains(fsItalic));
+    font.setUnderline(Style.Contains(fsUnderline));
+    font.setStrikeOut(Style.Contains(fsStrikeOut));
+    return font;
+}
+
+// ---------------------------------------------------------------------------
+// Canvas
+
+namespace {
+
+// A copy of the graphic's image in which the transparent colour has alpha 0.
+QImage Masked(const TGraphic& graphic)
+{
+    const QImage& src = graphic.Image();
+    if (!graphic.Transparent()) return src;
+    const TColor tc = graphic.TransparentColor();
+    if (tc == clNone || tc == clDefault) return src;
+    const QRgb key = ColorToQRgb(tc) & 0x00FFFFFFu;
+    QImage out = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < out.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            if ((line[x] & 0x00FFFFFFu) == key) line[x] = 0;
+        }
+    }
+    return out;
+}
+
+// Nearest-neighbour source index for destination offset d of an n-pixel
+// destination showing an s-pixel source: the source pixel under d's centre.
+int Nearest(std::int64_t d, std::int64_t n, std::int64_t s)
+{
+    return int((2 * d + 1) * s / (2 * n));
+}
+
+void Prepare(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// The part of the painter's device it can draw on, in its own coordinates.
+QRect DrawableArea(const QPainter& p)
+{
+    const QPaintDevice* device = p.device();
+    if (device == nullptr) return QRect();
+    const QRect deviceRect(0, 0, device->width(), device->height());
+    bool invertible = false;
+    const QTransform inverse = p.worldTransform().inverted(&invertible);
+    return invertible ? inverse.mapRect(deviceRect) : deviceRect;
+}
+
+}  // namespace
+
+TCanvas::TCanvas(TBitmap* bitmap) : bitmap_(bitmap) {}
+
+void TCanvas::Attach(QPainter* painter) { painter_ = painter; }
+
+void TCanvas::Detach() { painter_ = nullptr; }
+
+template <class Fn>
+void TCanvas::Paint(Fn&& fn)
+{
+    if (painter_ != nullptr) {
+        if (!painter_->isActive()) throw Exception("Canvas does not allow drawing");
+        painter_->save();
+        Prepare(*painter_);
+        fn(*painter_);
+        painter_->restore();
+        return;
+    }
+    if (bitmap_ == nullptr) throw Exception("Canvas does not allow drawing");
+    QImage& image = bitmap_->MutableImage();
+    if (image.isNull()) return;
+    QPainter p(&image);
+    Prepare(p);
+    fn(p);
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom)
+{
+    Paint([&](QPainter& p) {
+        if (right <= left || bottom <= top) return;
+        const int w = right - left, h = bottom - top;
+        if (Brush.Style != bsClear && Brush.Color != clNone && Brush.Color != clDefault)
+            p.fillRect(QRect(left, top, w, h), ColorToQColor(Brush.Color));
+        if (Pen.Style == psClear || Pen.Color == clNone || Pen.Color == clDefault) return;
+        const QColor pen = ColorToQColor(Pen.Color);
+        const int pw = std::max(1, Pen.Width);
+        if (2 * pw >= w || 2 * pw >= h) {
+            p.fillRect(QRect(left, top, w, h), pen);
+            return;
+        }
+        p.fillRect(QRect(left, top, w, pw), pen);
+        p.fillRect(QRect(left, bottom - pw, w, pw), pen);
+        p.fillRect(QRect(left, top + pw, pw, h - 2 * pw), pen);
+        p.fillRect(QRect(right - pw, top + pw, pw, h - 2 * pw), pen);
+    });
+}
+
+void TCanvas::Draw(int x, int y, const TGraphic* graphic)
+{
+    Paint([&](QPainter& p) {
+        if (graphic == nullptr || graphic->Empty()) return;
+        // Masked() copies the image, so drawing a bitmap onto itself is safe.
+        const QImage src = Masked(*graphic);
+        p.drawImage(QPoint(x, y), src);
+    });
+}
+
+void TCanvas::StretchDraw(const TRect& rect, const TGraphic* graphic)
+{
+    Paint([&](QPainter& p) {
+        if (graphic == nullptr || graphic->Empty()) return;
+        const std::int64_t dw = std::int64_t(rect.Right) - rect.Left;
+        const std::int64_t dh = std::int64_t(rect.Bottom) - rect.Top;
+        if (dw <= 0 || dh <= 0) return;
+        const QImage src = Masked(*graphic);
+        if (dw == src.width() && dh == src.height()) {
+            p.drawImage(QPoint(rect.Left, rect.Top), src);
+            return;
+        }
+        // Scale only the part that can show, so a huge rectangle costs nothing.
+        const QRect target(rect.Left, rect.Top, int(std::min<std::int64_t>(dw, 1 << 30)),
+                           int(std::min<std::int64_t>(dh, 1 << 30)));
+        const QRect visible = target.intersected(DrawableArea(p));
+        if (visible.isEmpty()) return;
+        std::vector<int> columns(std::size_t(visible.width()));
+        for (int i = 0; i < visible.width(); ++i)
+            columns[std::size_t(i)] = Nearest(visible.left() + i - std::int64_t(rect.Left), dw, src.width());
+        QImage part(visible.size(), src.format());
+        for (int j = 0; j < visible.height(); ++j) {
+            const int sy = Nearest(visible.top() + j - std::int64_t(rect.Top), dh, src.height());
+            const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+            QRgb* out = reinterpret_cast<QRgb*>(part.scanLine(j));
+            for (int i = 0; i < visible.width(); ++i) out[i] = in[columns[std::size_t(i)]];
+        }
+        p.drawImage(visible.topLeft(), part);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Bitmap
+
+namespace {
+constexpr char kNotValid[] = "Bitmap image is not valid";
+// Larger than any bitmap the size limits allow.
+constexpr qint64 kMaxFileSize = vcl::detail::kMaxImagePixels * 4 + 65536;
+}  // namespace
+
+TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(this)) {}
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetWidth(int width) { SetSize(width, height_); }
+
+void TBitmap::SetHeight(int height) { SetSize(width_, height); }
+
+void TBitmap::SetSize(int width, int height)
+{
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (width == width_ && height == height_) return;
+    if (!vcl::detail::ImageSizeAllowed(width, height)) throw Exception("Bitmap size is too large");
+    QImage resized;
+    if (width > 0 && height > 0) {
+        resized = QImage(width, height, QImage::Format_RGB32);
+        if (resized.isNull()) throw Exception("Bitmap size is too large");
+        resized.fill(qRgb(255, 255, 255));
+        const int keepW = std::min(width, image_.width());
+        const int keepH = std::min(height, image_.height());
+        for (int y = 0; y < keepH; ++y)
+            std::memcpy(resized.scanLine(y), image_.constScanLine(y), std::size_t(keepW) * 4);
+    }
+    image_ = std::move(resized);
+    width_ = width;
+    height_ = height;
+}
+
+void TBitmap::LoadFromFile(const std::string& path)
+{
+    const QString native = QString::fromStdString(vcl::detail::NativePath(path));
+    QFile file(native);
+    if (QFileInfo(native).isDir() || !file.open(QIODevice::ReadOnly))
+        throw Exception("Cannot open file " + path);
+    if (file.size() > kMaxFileSize) throw Exception(kNotValid);
+    const QByteArray bytes = file.readAll();
+    LoadFromMemory(bytes.constData(), std::size_t(bytes.size()));
+}
+
+void TBitmap::LoadFromMemory(const void* data, std::size_t size)
+{
+    QImage decoded;
+    if (!vcl::detail::DecodeBitmapFile(static_cast<const unsigned char*>(data), size, decoded))
+        throw Exception(kNotValid);
+    SetImage(decoded);
+}
+
+void TBitmap::SetImage(const QImage& image)
+{
+    if (!vcl::detail::ImageSizeAllowed(image.width(), image.height()))
+        throw Exception("Bitmap size is too large");
+    if (image.isNull() || image.width() == 0 || image.height() == 0) {
+        image_ = QImage();
+        width_ = height_ = 0;
+        return;
+    }
+    image_ = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    width_ = image_.width();
+    height_ = image_.height();
+}
+
+TColor TBitmap::TransparentColor() const
+{
+    if (transparentColor_ != clDefault) return transparentColor_;
+    if (image_.isNull()) return clDefault;
+    return QRgbToColor(image_.pixel(0, image_.height() - 1));
+}
+
+namespace vcl::detail {
+std::string NativePath(const std::string& path)
+{
+    std::string native = path;
+    std::replace(native.begin(), native.end(), '\\', '/');
+    return native;
+}
+}  // namespace vcl::detail

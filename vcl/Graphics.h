@@ -1,0 +1,279 @@
+#pragma once
+// Colours, fonts, pens, brushes, canvases and bitmaps.
+//
+// All drawing is pixel-exact: no antialiasing, no smoothing. A canvas draws on
+// its bitmap's image, or on the painter attached to it while a form paints.
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+
+#include "SysUtils.h"
+
+class QPainter;
+class TBitmap;
+
+// ---------------------------------------------------------------------------
+// Colours: red in the lowest byte, then green, then blue; the top byte is 0
+// for a plain RGB colour.
+using TColor = std::uint32_t;
+
+constexpr TColor RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    return TColor(r) | (TColor(g) << 8) | (TColor(b) << 16);
+}
+constexpr std::uint8_t GetRValue(TColor c) { return std::uint8_t(c & 0xFF); }
+constexpr std::uint8_t GetGValue(TColor c) { return std::uint8_t((c >> 8) & 0xFF); }
+constexpr std::uint8_t GetBValue(TColor c) { return std::uint8_t((c >> 16) & 0xFF); }
+
+constexpr TColor clBlack   = RGB(0, 0, 0);
+constexpr TColor clMaroon  = RGB(128, 0, 0);
+constexpr TColor clGreen   = RGB(0, 128, 0);
+constexpr TColor clOlive   = RGB(128, 128, 0);
+constexpr TColor clNavy    = RGB(0, 0, 128);
+constexpr TColor clPurple  = RGB(128, 0, 128);
+constexpr TColor clTeal    = RGB(0, 128, 128);
+constexpr TColor clGray    = RGB(128, 128, 128);
+constexpr TColor clSilver  = RGB(192, 192, 192);
+constexpr TColor clRed     = RGB(255, 0, 0);
+constexpr TColor clLime    = RGB(0, 255, 0);
+constexpr TColor clYellow  = RGB(255, 255, 0);
+constexpr TColor clBlue    = RGB(0, 0, 255);
+constexpr TColor clFuchsia = RGB(255, 0, 255);
+constexpr TColor clAqua    = RGB(0, 255, 255);
+constexpr TColor clWhite   = RGB(255, 255, 255);
+
+// System colours have fixed values here (a light desktop theme).
+constexpr TColor clBtnFace         = RGB(240, 240, 240);
+constexpr TColor clBtnShadow       = RGB(160, 160, 160);
+constexpr TColor clBtnHighlight    = RGB(255, 255, 255);
+constexpr TColor clBtnText         = RGB(0, 0, 0);
+constexpr TColor clWindow          = RGB(255, 255, 255);
+constexpr TColor clWindowText      = RGB(0, 0, 0);
+constexpr TColor clWindowFrame     = RGB(100, 100, 100);
+constexpr TColor clHighlight       = RGB(0, 120, 215);
+constexpr TColor clHighlightText   = RGB(255, 255, 255);
+constexpr TColor clGrayText        = RGB(109, 109, 109);
+constexpr TColor clMenu            = RGB(240, 240, 240);
+constexpr TColor clMenuText        = RGB(0, 0, 0);
+constexpr TColor clInfoBk          = RGB(255, 255, 225);
+constexpr TColor clInfoText        = RGB(0, 0, 0);
+constexpr TColor clActiveCaption   = RGB(153, 180, 209);
+constexpr TColor clInactiveCaption = RGB(191, 205, 219);
+constexpr TColor clCaptionText     = RGB(0, 0, 0);
+constexpr TColor clAppWorkSpace    = RGB(171, 171, 171);
+constexpr TColor clBackground      = RGB(0, 0, 0);
+constexpr TColor cl3DDkShadow      = RGB(105, 105, 105);
+constexpr TColor cl3DLight         = RGB(227, 227, 227);
+
+// No colour at all (drawn as fully transparent), and "whatever the context
+// uses by default" (an invalid QColor).
+constexpr TColor clNone    = 0x1FFFFFFF;
+constexpr TColor clDefault = 0x20000000;
+
+// Resolves a Windows system-colour code (0x80000000 | index, as numeric form
+// resources may hold it) to its fixed RGB value; other colours pass unchanged.
+TColor ColorToRGB(TColor color);
+// clNone gives Qt::transparent, clDefault an invalid QColor; anything else is opaque.
+QColor ColorToQColor(TColor color);
+// Opaque; clNone and clDefault give 0 (transparent black).
+QRgb ColorToQRgb(TColor color);
+TColor QColorToColor(const QColor& color);   // alpha is dropped
+TColor QRgbToColor(QRgb rgb);                // alpha is dropped
+// Maps an identifier such as "clBtnFace" (any letter case) to its colour.
+bool ColorFromIdent(std::string_view ident, TColor& color);
+
+// ---------------------------------------------------------------------------
+enum TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+
+// A set of font styles.
+class TFontStyles {
+public:
+    constexpr TFontStyles() = default;
+    constexpr TFontStyles(std::initializer_list<TFontStyle> styles)
+    {
+        for (TFontStyle s : styles) bits_ |= Bit(s);
+    }
+    constexpr bool Contains(TFontStyle s) const { return (bits_ & Bit(s)) != 0; }
+    constexpr TFontStyles& Include(TFontStyle s) { bits_ |= Bit(s); return *this; }
+    constexpr TFontStyles& Exclude(TFontStyle s) { bits_ &= std::uint8_t(~Bit(s)); return *this; }
+    constexpr bool Empty() const { return bits_ == 0; }
+    constexpr bool operator==(const TFontStyles&) const = default;
+
+private:
+    static constexpr std::uint8_t Bit(TFontStyle s) { return std::uint8_t(1u << s); }
+    std::uint8_t bits_ = 0;
+};
+
+using TFontCharset = std::uint8_t;
+constexpr TFontCharset ANSI_CHARSET = 0;
+constexpr TFontCharset DEFAULT_CHARSET = 1;
+constexpr TFontCharset SYMBOL_CHARSET = 2;
+
+// Height is in pixels: negative is the character height (as form resources
+// write it), positive the cell height; either way |Height| is used as the
+// pixel size. 0 means the default height. Size is in points at 96 pixels per inch.
+struct TFont {
+    std::string Name = "MS Sans Serif";
+    int Height = -11;
+    TFontStyles Style;
+    TColor Color = clWindowText;
+    TFontCharset Charset = DEFAULT_CHARSET;   // kept, not used
+
+    int Size() const;
+    void SetSize(int points);   // sets Height to minus the pixel height
+    // The family is tried first, with a sans-serif fallback when it is missing.
+    QFont ToQFont() const;
+
+    bool operator==(const TFont&) const = default;
+};
+
+// ---------------------------------------------------------------------------
+enum TPenStyle : std::uint8_t { psSolid, psClear };
+enum TBrushStyle : std::uint8_t { bsSolid, bsClear };
+
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1;
+    TPenStyle Style = psSolid;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+// Right and bottom are exclusive.
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    constexpr int Width() const { return Right - Left; }
+    constexpr int Height() const { return Bottom - Top; }
+    constexpr bool operator==(const TRect&) const = default;
+};
+
+constexpr TRect Rect(int left, int top, int right, int bottom)
+{
+    return TRect{left, top, right, bottom};
+}
+
+// ---------------------------------------------------------------------------
+// Anything a canvas can draw: a bitmap or a decoded picture.
+class TGraphic {
+public:
+    virtual ~TGraphic() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // Format_RGB32; a null image when empty.
+    virtual const QImage& Image() const = 0;
+    // Replaces the picture with one decoded from memory; throws Exception on bad data
+    // and then leaves the picture as it was.
+    virtual void LoadFromMemory(const void* data, std::size_t size) = 0;
+    virtual bool Transparent() const { return false; }
+    virtual TColor TransparentColor() const { return clNone; }
+    bool Empty() const { return Width() == 0 || Height() == 0; }
+};
+
+class TCanvas {
+public:
+    // A canvas with no bitmap draws only while a painter is attached.
+    explicit TCanvas(TBitmap* bitmap = nullptr);
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TBrush Brush;
+    TPen Pen;
+    TFont Font;
+
+    // While attached, drawing goes to the painter (in its coordinates) instead
+    // of the bitmap. The painter's state is restored after every call. Drawing
+    // with neither a bitmap nor an active painter throws
+    // "Canvas does not allow drawing".
+    void Attach(QPainter* painter);
+    void Detach();
+    QPainter* Painter() const { return painter_; }
+
+    // Fills with the brush, then outlines with the pen inside the rectangle.
+    // Right and bottom are exclusive.
+    void Rectangle(int left, int top, int right, int bottom);
+    void Rectangle(const TRect& rect) { Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); }
+    // Unscaled, top-left corner at (x, y); a transparent graphic leaves out
+    // the pixels of exactly its transparent colour. Null or empty draws nothing.
+    void Draw(int x, int y, const TGraphic* graphic);
+    // Scales the graphic to fill the rectangle (right and bottom exclusive),
+    // nearest neighbour. An empty rectangle draws nothing.
+    void StretchDraw(const TRect& rect, const TGraphic* graphic);
+
+private:
+    template <class Fn> void Paint(Fn&& fn);
+
+    TBitmap* bitmap_;
+    QPainter* painter_ = nullptr;
+};
+
+class TBitmap : public TGraphic {
+public:
+    TBitmap();
+    ~TBitmap() override;
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    // Resizing keeps the pixels that still fit; new area is white.
+    // Throws Exception for sides over 16384 or more than 64 Mpixel.
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetSize(int width, int height);
+
+    // Reads a Windows bitmap file. A backslash in the path is a directory
+    // separator. Throws "Cannot open file <path as given>" or
+    // "Bitmap image is not valid".
+    void LoadFromFile(const std::string& path);
+    // Decodes a whole .bmp file held in memory; throws "Bitmap image is not valid".
+    void LoadFromMemory(const void* data, std::size_t size) override;
+    // Takes a copy of the image (converted to Format_RGB32).
+    void SetImage(const QImage& image);
+
+    bool Transparent() const override { return transparent_; }
+    void SetTransparent(bool transparent) { transparent_ = transparent; }
+    // Until set, the colour of the bottom-left pixel (clDefault when empty).
+    TColor TransparentColor() const override;
+    void SetTransparentColor(TColor color) { transparentColor_ = color; }
+
+    TCanvas* Canvas() { return canvas_.get(); }
+    const QImage& Image() const override { return image_; }
+
+private:
+    friend class TCanvas;
+    QImage& MutableImage() { return image_; }
+
+    int width_ = 0;
+    int height_ = 0;
+    QImage image_;
+    bool transparent_ = false;
+    TColor transparentColor_ = clDefault;
+    std::unique_ptr<TCanvas> canvas_;
+};
+
+namespace vcl::detail {
+// Largest picture any loader accepts.
+constexpr int kMaxImageSide = 16384;
+constexpr std::int64_t kMaxImagePixels = 64 * 1024 * 1024;
+bool ImageSizeAllowed(std::int64_t width, std::int64_t height);
+
+// Decodes a .bmp file into a Format_RGB32 image; false when it is not valid.
+bool DecodeBitmapFile(const unsigned char* data, std::size_t size, QImage& out);
+// Maps a path that may use backslashes to this system's separators.
+std::string NativePath(const std::string& path);
+}  // namespace vcl::detail
