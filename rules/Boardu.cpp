@@ -1,6 +1,7 @@
 #include "Boardu.h"
 
 #include "Legalu.h"
+#include "Targets.h"
 
 void ClearBoard(std::array<int32_t, 64>& board) { board.fill(Empty); }
 
@@ -19,22 +20,27 @@ void SetUpNewGame(TGamePosition& position) {
     position.MustCapture = HasAnyCapture(position);
 }
 
+namespace {
+
+// What a man adds to its side's total, by row.
+constexpr std::array<int32_t, BoardSize> WhiteManValue = {5, 4, 4, 3, 3, 2, 2, 1};  // (8 - row) / 2 + 1
+constexpr std::array<int32_t, BoardSize> BlackManValue = {1, 1, 2, 2, 3, 3, 4, 4};  // row / 2 + 1
+constexpr int32_t KingValue = 6;
+
+}  // namespace
+
 int32_t ComputeMaterialScore(TGamePosition& position) {
-    int32_t white = 0;
-    int32_t black = 0;
+    // Branch-free: cheaper than a switch on every square.
+    int32_t score = 0;
     for (int32_t col = 0; col < BoardSize; ++col) {
         for (int32_t row = 0; row < BoardSize; ++row) {
-            switch (position.Board[SquareIndex(col, row)]) {
-                case WhiteMan: white += (8 - row) / 2 + 1; break;
-                case BlackMan: black += row / 2 + 1; break;
-                case WhiteKing: white += 6; break;
-                case BlackKing: black += 6; break;
-                default: break;
-            }
+            const int32_t code = position.Board[SquareIndex(col, row)];
+            score += (code == WhiteMan) * WhiteManValue[row] - (code == BlackMan) * BlackManValue[row] +
+                     ((code == WhiteKing) - (code == BlackKing)) * KingValue;
         }
     }
-    position.Score = white - black;
-    return position.Score;
+    position.Score = score;
+    return score;
 }
 
 int32_t EvaluateForSideToMove(TGamePosition& position) {
@@ -46,38 +52,45 @@ int32_t EvaluateForSideToMove(TGamePosition& position) {
 
 namespace {
 
-// Visits every on-board target within two columns and two rows of every square, in
-// scan order, until visit returns true.
-template <typename Visit>
-bool ScanNearbyPairs(Visit visit) {
-    for (int32_t fc = 0; fc < BoardSize; ++fc)
-        for (int32_t fr = 0; fr < BoardSize; ++fr)
-            for (int32_t tc = fc - 2; tc <= fc + 2; ++tc)
-                for (int32_t tr = fr - 2; tr <= fr + 2; ++tr)
-                    if (OnBoard(tc, tr) && visit(TMove{fc, fr, tc, tr})) return true;
+bool PieceHasCapture(const TGamePosition& position, int32_t fc, int32_t fr) {
+    const TTargets& t = CaptureTargets[SquareIndex(fc, fr)];
+    for (int32_t k = 0; k < t.Count; ++k)
+        if (IsLegalIgnoringMustCapture(position, TMove{fc, fr, t.Col[k], t.Row[k]})) return true;
     return false;
 }
 
 }  // namespace
 
 bool HasAnyLegalMove(const TGamePosition& position) {
-    return ScanNearbyPairs([&](TMove m) { return IsLegalMove(position, m); });
+    for (int32_t from = 0; from < 64; ++from) {
+        if (!HoldsPieceOf(position.Board[from], position.SideToMove)) continue;
+        const TTargets& t = MoveTargets[from];
+        for (int32_t k = 0; k < t.Count; ++k)
+            if (IsLegalMove(position, TMove{from / BoardSize, from % BoardSize, t.Col[k], t.Row[k]})) return true;
+    }
+    return false;
 }
 
 bool HasAnyCapture(const TGamePosition& position) {
-    return ScanNearbyPairs([&](TMove m) {
-        return !IsSingleStep(position, m.FromCol, m.FromRow, m.ToCol, m.ToRow) &&
-               IsLegalIgnoringMustCapture(position, m);
-    });
+    // During a multi-jump only the jumping piece can pass the legality tests.
+    if (position.JumpCol != -1 && position.JumpRow != -1)
+        return OnBoard(position.JumpCol, position.JumpRow) &&
+               PieceHasCapture(position, position.JumpCol, position.JumpRow);
+    for (int32_t from = 0; from < 64; ++from)
+        if (HoldsPieceOf(position.Board[from], position.SideToMove) &&
+            PieceHasCapture(position, from / BoardSize, from % BoardSize))
+            return true;
+    return false;
 }
 
 int32_t CountLegalMoves(const TGamePosition& position) {
     int32_t count = 0;
-    for (int32_t fc = 0; fc < BoardSize; ++fc)
-        for (int32_t fr = 0; fr < BoardSize; ++fr)
-            for (int32_t tc = 0; tc < BoardSize; ++tc)
-                for (int32_t tr = 0; tr < BoardSize; ++tr)
-                    if (IsLegalMove(position, TMove{fc, fr, tc, tr})) ++count;
+    for (int32_t from = 0; from < 64; ++from) {
+        if (!HoldsPieceOf(position.Board[from], position.SideToMove)) continue;
+        const TTargets& t = MoveTargets[from];
+        for (int32_t k = 0; k < t.Count; ++k)
+            if (IsLegalMove(position, TMove{from / BoardSize, from % BoardSize, t.Col[k], t.Row[k]})) ++count;
+    }
     return count + 1;
 }
 
@@ -86,8 +99,8 @@ int32_t GetGameResult(const TGamePosition& position) {
     int32_t white = 0;
     int32_t black = 0;
     for (int32_t code : position.Board) {
-        if (code == WhiteMan || code == WhiteKing) ++white;
-        if (code == BlackMan || code == BlackKing) ++black;
+        white += code == WhiteMan || code == WhiteKing;
+        black += code == BlackMan || code == BlackKing;
     }
     if (white == 0) return BlackWins;
     if (black == 0) return WhiteWins;

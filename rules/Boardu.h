@@ -1,7 +1,8 @@
 #pragma once
-// Building, scoring and scanning positions. Every scan is brute force over pairs of
-// squares in a fixed order (from-column, from-row, to-column, to-row, ascending);
-// nothing is kept between calls and nothing is allocated.
+// Building, scoring and scanning positions. Every scan puts pairs of squares to the
+// legality tests in a fixed order (from-column, from-row, to-column, to-row, ascending),
+// skipping only pairs that can never pass; nothing is kept between calls and nothing
+// is allocated.
 
 #include "GameTypes.h"
 
