@@ -1,0 +1,3 @@
+object F: TF
+  Data = {0A0}
+end

@@ -1,0 +1,3 @@
+object F: TF
+  C = 'open
+end

@@ -1,0 +1,61 @@
+#include "Classes.h"
+
+#include <algorithm>
+
+#include "FormReader.h"
+
+TComponent::TComponent(TComponent* Owner) : owner_(Owner)
+{
+    if (owner_) owner_->Insert(this);
+}
+
+TComponent::~TComponent()
+{
+    DestroyComponents();
+    if (owner_) owner_->Remove(this);
+}
+
+void TComponent::SetName(const std::string& name) { name_ = name; }
+
+TComponent* TComponent::FindComponent(const std::string& name) const
+{
+    if (name.empty()) return nullptr;
+    for (TComponent* c : components_)
+        if (vcl::detail::SameIdent(c->name_, name)) return c;
+    return nullptr;
+}
+
+void TComponent::DestroyComponents()
+{
+    // The last created goes first, so children usually die before their parents.
+    while (!components_.empty()) {
+        TComponent* c = components_.back();
+        components_.pop_back();
+        c->owner_ = nullptr;
+        delete c;
+    }
+}
+
+void TComponent::Remove(TComponent* c)
+{
+    auto it = std::find(components_.begin(), components_.end(), c);
+    if (it != components_.end()) components_.erase(it);
+}
+
+void TComponent::ReadProperty(const std::string& name, const vcl::detail::PropValue& value,
+                              vcl::detail::ReadContext&)
+{
+    if (vcl::detail::SameIdent(name, "Tag")) {
+        Tag = value.AsInt();
+        return;
+    }
+    if (vcl::detail::SameIdent(name, "Left") || vcl::detail::SameIdent(name, "Top")) {
+        value.AsInt();  // where a non-visual component sat in the designer
+        return;
+    }
+    vcl::detail::ThrowUnknownProperty(name);
+}
+
+void TComponent::SetParentComponent(TComponent*) {}
+
+void TComponent::Loaded() {}

@@ -1,0 +1,209 @@
+#include "ComCtrls.h"
+
+#include <algorithm>
+
+#include <QProgressBar>
+#include <QSlider>
+
+#include "FormReader.h"
+
+using vcl::detail::PropValue;
+using vcl::detail::SameIdent;
+
+namespace {
+QSlider* Slider(QWidget* w) { return static_cast<QSlider*>(w); }
+QProgressBar* Bar(QWidget* w) { return static_cast<QProgressBar*>(w); }
+}  // namespace
+
+TTrackBar::TTrackBar(TComponent* Owner) : TControl(Owner, new QSlider(Qt::Horizontal))
+{
+    MakeFocusable();
+    SetBounds(0, 0, 150, 45);
+    QSlider* s = Slider(Widget());
+    s->setPageStep(2);
+    s->setSingleStep(1);
+    ApplyRange();
+    ApplyTicks();
+    QObject::connect(s, &QSlider::valueChanged, s, [this](int v) {
+        position_ = v;
+        if (!Loading()) vcl::detail::Fire(OnChange, this);
+    });
+}
+
+void TTrackBar::ApplyRange()
+{
+    if (Loading()) return;
+    QSlider* s = Slider(Widget());
+    s->setRange(min_, std::max(min_, max_));
+    s->setValue(position_);
+    position_ = s->value();
+}
+
+void TTrackBar::ApplyTicks()
+{
+    QSlider* s = Slider(Widget());
+    s->setOrientation(orientation_ == trHorizontal ? Qt::Horizontal : Qt::Vertical);
+    QSlider::TickPosition pos = tickMarks_ == tmBoth        ? QSlider::TicksBothSides
+                                : tickMarks_ == tmTopLeft   ? QSlider::TicksAbove
+                                                            : QSlider::TicksBelow;
+    s->setTickPosition(tickStyle_ == tsNone ? QSlider::NoTicks : pos);
+    s->setTickInterval(std::max(frequency_, 1));
+}
+
+void TTrackBar::SetMin(int value)
+{
+    min_ = value;
+    if (max_ < min_) max_ = min_;
+    position_ = std::clamp(position_, min_, max_);
+    ApplyRange();
+}
+
+void TTrackBar::SetMax(int value)
+{
+    max_ = value;
+    if (min_ > max_) min_ = max_;
+    position_ = std::clamp(position_, min_, max_);
+    ApplyRange();
+}
+
+int TTrackBar::Position() const { return position_; }
+
+void TTrackBar::SetPosition(int value)
+{
+    if (Loading()) {
+        position_ = value;  // the range may still change; clamped when loaded
+        return;
+    }
+    Slider(Widget())->setValue(std::clamp(value, min_, max_));
+}
+
+void TTrackBar::SetFrequency(int value)
+{
+    frequency_ = value;
+    ApplyTicks();
+}
+
+void TTrackBar::SetTickMarks(TTickMark marks)
+{
+    tickMarks_ = marks;
+    ApplyTicks();
+}
+
+void TTrackBar::SetTickStyle(TTickStyle style)
+{
+    tickStyle_ = style;
+    ApplyTicks();
+}
+
+void TTrackBar::SetOrientation(TTrackBarOrientation orientation)
+{
+    orientation_ = orientation;
+    ApplyTicks();
+}
+
+int TTrackBar::PageSize() const { return Slider(Widget())->pageStep(); }
+void TTrackBar::SetPageSize(int value) { Slider(Widget())->setPageStep(value); }
+int TTrackBar::LineSize() const { return Slider(Widget())->singleStep(); }
+void TTrackBar::SetLineSize(int value) { Slider(Widget())->setSingleStep(value); }
+
+void TTrackBar::Loaded()
+{
+    TControl::Loaded();
+    position_ = std::clamp(position_, min_, std::max(min_, max_));
+    QSlider* s = Slider(Widget());
+    s->blockSignals(true);
+    ApplyRange();
+    s->blockSignals(false);
+}
+
+void TTrackBar::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
+{
+    if (SameIdent(name, "Min")) {
+        min_ = value.AsInt();
+    } else if (SameIdent(name, "Max")) {
+        max_ = value.AsInt();
+    } else if (SameIdent(name, "Position")) {
+        position_ = value.AsInt();
+    } else if (SameIdent(name, "Frequency")) {
+        SetFrequency(value.AsInt());
+    } else if (SameIdent(name, "TickMarks")) {
+        SetTickMarks(value.AsEnum<TTickMark>({{"tmBottomRight", tmBottomRight}, {"tmTopLeft", tmTopLeft}, {"tmBoth", tmBoth}}));
+    } else if (SameIdent(name, "TickStyle")) {
+        SetTickStyle(value.AsEnum<TTickStyle>({{"tsNone", tsNone}, {"tsAuto", tsAuto}, {"tsManual", tsManual}}));
+    } else if (SameIdent(name, "Orientation")) {
+        SetOrientation(value.AsEnum<TTrackBarOrientation>({{"trHorizontal", trHorizontal}, {"trVertical", trVertical}}));
+    } else if (SameIdent(name, "PageSize")) {
+        SetPageSize(value.AsInt());
+    } else if (SameIdent(name, "LineSize")) {
+        SetLineSize(value.AsInt());
+    } else if (SameIdent(name, "OnChange")) {
+        OnChange = context.NotifyHandler(value);
+    } else {
+        TControl::ReadProperty(name, value, context);
+    }
+}
+
+// ---------------------------------------------------------------------------
+TProgressBar::TProgressBar(TComponent* Owner) : TControl(Owner, new QProgressBar)
+{
+    SetBounds(0, 0, 150, 16);
+    Bar(Widget())->setTextVisible(false);
+    Apply();
+}
+
+void TProgressBar::Apply()
+{
+    if (Loading()) return;
+    QProgressBar* b = Bar(Widget());
+    b->setRange(min_, std::max(min_, max_));
+    position_ = std::clamp(position_, min_, std::max(min_, max_));
+    b->setValue(position_);
+}
+
+void TProgressBar::SetMin(int value)
+{
+    min_ = value;
+    if (max_ < min_) max_ = min_;
+    Apply();
+}
+
+void TProgressBar::SetMax(int value)
+{
+    max_ = value;
+    if (min_ > max_) min_ = max_;
+    Apply();
+}
+
+void TProgressBar::SetPosition(int value)
+{
+    position_ = value;
+    Apply();
+}
+
+void TProgressBar::Loaded()
+{
+    TControl::Loaded();
+    Apply();
+}
+
+void TProgressBar::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
+{
+    if (SameIdent(name, "Min"))
+        min_ = value.AsInt();
+    else if (SameIdent(name, "Max"))
+        max_ = value.AsInt();
+    else if (SameIdent(name, "Position"))
+        position_ = value.AsInt();
+    else if (SameIdent(name, "Step"))
+        step_ = value.AsInt();
+    else if (SameIdent(name, "Smooth"))
+        value.AsBool();
+    else if (SameIdent(name, "Orientation"))
+        Bar(Widget())->setOrientation(
+            value.AsEnum<TProgressBarOrientation>({{"pbHorizontal", pbHorizontal}, {"pbVertical", pbVertical}}) ==
+                    pbHorizontal
+                ? Qt::Horizontal
+                : Qt::Vertical);
+    else
+        TControl::ReadProperty(name, value, context);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The widget behind labels, panels and images: painted by its control, and
+// keeping mouse clicks to itself as a control of its own.
+
+#include <functional>
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace vcl::detail {
+
+class ControlWidget final : public QWidget {
+public:
+    std::function<void(QPainter&)> paint;
+    std::function<void(QMouseEvent*)> released;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!paint) return;
+        QPainter p(this);
+        paint(p);
+    }
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        e->accept();
+        if (released) released(e);
+    }
+};
+
+}  // namespace vcl::detail

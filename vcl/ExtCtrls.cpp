@@ -1,0 +1,288 @@
+#include "ExtCtrls.h"
+
+#include <QTimer>
+
+#include "ControlWidget.h"
+#include "FormReader.h"
+#include "Jpeg.h"
+
+using vcl::detail::PropValue;
+using vcl::detail::SameIdent;
+
+namespace {
+vcl::detail::ControlWidget* Painted(QWidget* w) { return static_cast<vcl::detail::ControlWidget*>(w); }
+
+TBevelCut ReadBevel(const PropValue& v)
+{
+    return v.AsEnum<TBevelCut>({{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}});
+}
+
+// One bevel `width` pixels wide just inside r; r shrinks by it.
+void DrawBevel(QPainter& p, QRect& r, TBevelCut cut, int width)
+{
+    if (cut == bvNone) return;
+    QColor topLeft = ColorToQColor(clBtnHighlight), bottomRight = ColorToQColor(clBtnShadow);
+    if (cut == bvLowered) std::swap(topLeft, bottomRight);
+    for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {
+        if (cut != bvSpace) {
+            p.setPen(topLeft);
+            p.drawLine(r.left(), r.top(), r.right(), r.top());
+            p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+            p.setPen(bottomRight);
+            p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+            p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        }
+        r.adjust(1, 1, -1, -1);
+    }
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+TPanel::TPanel(TComponent* Owner) : TWinControl(Owner, new vcl::detail::ControlWidget)
+{
+    SetBounds(0, 0, 185, 41);
+    // It fills itself, so what changes on it never repaints what lies beneath.
+    Widget()->setAttribute(Qt::WA_OpaquePaintEvent);
+    Painted(Widget())->paint = [this](QPainter& p) { Paint(p); };
+}
+
+void TPanel::Paint(QPainter& p)
+{
+    QRect r = Widget()->rect();
+    p.fillRect(r, ColorToQColor(Color()));
+    DrawBevel(p, r, bevelOuter_, bevelWidth_);
+    r.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
+    DrawBevel(p, r, bevelInner_, bevelWidth_);
+    if (Caption().empty()) return;
+    Qt::Alignment a = Qt::AlignVCenter | (alignment_ == taLeftJustify    ? Qt::AlignLeft
+                                          : alignment_ == taRightJustify ? Qt::AlignRight
+                                                                         : Qt::AlignHCenter);
+    p.setFont(Widget()->font());
+    p.setPen(ColorToQColor(Font().Color));
+    p.drawText(r, int(a) | Qt::TextShowMnemonic, QString::fromStdString(Caption()));
+}
+
+TRect TPanel::AlignRect() const
+{
+    const int inset = borderWidth_ + (bevelOuter_ != bvNone ? bevelWidth_ : 0) + (bevelInner_ != bvNone ? bevelWidth_ : 0);
+    return Rect(inset, inset, std::max(Width() - inset, inset), std::max(Height() - inset, inset));
+}
+
+void TPanel::SetBevelOuter(TBevelCut bevel)
+{
+    bevelOuter_ = bevel;
+    Widget()->update();
+    Realign();
+}
+
+void TPanel::SetBevelInner(TBevelCut bevel)
+{
+    bevelInner_ = bevel;
+    Widget()->update();
+    Realign();
+}
+
+void TPanel::SetBevelWidth(int width)
+{
+    bevelWidth_ = std::clamp(width, 1, 1000);
+    Widget()->update();
+    Realign();
+}
+
+void TPanel::SetBorderWidth(int width)
+{
+    borderWidth_ = std::clamp(width, 0, 1000);
+    Widget()->update();
+    Realign();
+}
+
+void TPanel::SetAlignment(TAlignment alignment)
+{
+    alignment_ = alignment;
+    Widget()->update();
+}
+
+void TPanel::CaptionChanged() { Widget()->update(); }
+
+void TPanel::ColorChanged()
+{
+    TWinControl::ColorChanged();
+    Widget()->update();
+}
+
+void TPanel::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
+{
+    if (SameIdent(name, "BevelOuter"))
+        SetBevelOuter(ReadBevel(value));
+    else if (SameIdent(name, "BevelInner"))
+        SetBevelInner(ReadBevel(value));
+    else if (SameIdent(name, "BevelWidth"))
+        SetBevelWidth(value.AsInt());
+    else if (SameIdent(name, "BorderWidth"))
+        SetBorderWidth(value.AsInt());
+    else if (SameIdent(name, "Alignment"))
+        SetAlignment(value.AsEnum<TAlignment>(
+            {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}}));
+    else
+        TWinControl::ReadProperty(name, value, context);
+}
+
+// ---------------------------------------------------------------------------
+void TPicture::SetGraphic(std::unique_ptr<TGraphic> graphic)
+{
+    graphic_ = std::move(graphic);
+    if (OnChange) OnChange();
+}
+
+void TPicture::LoadFromData(const std::vector<unsigned char>& data)
+{
+    if (data.empty()) throw Exception("Picture data is empty");
+    const std::size_t n = data[0];
+    if (1 + n > data.size()) throw Exception("Picture data is truncated");
+    const std::string cls(reinterpret_cast<const char*>(data.data()) + 1, n);
+    std::size_t pos = 1 + n;
+    if (cls.empty()) {
+        if (pos != data.size()) throw Exception("Picture data has bytes after its end");
+        SetGraphic(nullptr);
+        return;
+    }
+    std::unique_ptr<TGraphic> g;
+    if (SameIdent(cls, "TJPEGImage"))
+        g = std::make_unique<TJPEGImage>();
+    else if (SameIdent(cls, "TBitmap"))
+        g = std::make_unique<TBitmap>();
+    else
+        throw Exception("Unknown picture class '" + cls + "'");
+    if (data.size() - pos < 4) throw Exception("Picture data is truncated");
+    const std::uint32_t len = std::uint32_t(data[pos]) | (std::uint32_t(data[pos + 1]) << 8) |
+                              (std::uint32_t(data[pos + 2]) << 16) | (std::uint32_t(data[pos + 3]) << 24);
+    pos += 4;
+    if (len > data.size() - pos) throw Exception("Picture data is truncated");
+    if (len < data.size() - pos) throw Exception("Picture data has bytes after its end");
+    g->LoadFromMemory(data.data() + pos, len);
+    SetGraphic(std::move(g));
+}
+
+TImage::TImage(TComponent* Owner) : TControl(Owner, new vcl::detail::ControlWidget)
+{
+    SetBounds(0, 0, 105, 105);
+    picture_.OnChange = [this] {
+        AdjustSize();
+        Widget()->update();
+    };
+    Painted(Widget())->paint = [this](QPainter& p) {
+        const TGraphic* g = picture_.Graphic();
+        if (!g || g->Empty()) return;
+        const QRect r = Widget()->rect();
+        if (stretch_) {
+            p.drawImage(r, g->Image());
+        } else if (center_) {
+            p.drawImage((r.width() - g->Width()) / 2, (r.height() - g->Height()) / 2, g->Image());
+        } else {
+            p.drawImage(0, 0, g->Image());
+        }
+    };
+}
+
+void TImage::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    AdjustSize();
+}
+
+void TImage::SetStretch(bool stretch)
+{
+    stretch_ = stretch;
+    Widget()->update();
+}
+
+void TImage::SetCenter(bool center)
+{
+    center_ = center;
+    Widget()->update();
+}
+
+bool TImage::AutoSizeExtent(int& width, int& height) const
+{
+    if (!picture_.Graphic() || picture_.Graphic()->Empty()) return false;
+    width = picture_.Width();
+    height = picture_.Height();
+    return true;
+}
+
+void TImage::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
+{
+    if (SameIdent(name, "Picture.Data"))
+        picture_.LoadFromData(value.AsBinary());
+    else if (SameIdent(name, "AutoSize"))
+        SetAutoSize(value.AsBool());
+    else if (SameIdent(name, "Stretch"))
+        SetStretch(value.AsBool());
+    else if (SameIdent(name, "Center"))
+        SetCenter(value.AsBool());
+    else
+        TControl::ReadProperty(name, value, context);
+}
+
+// ---------------------------------------------------------------------------
+TTimer::TTimer(TComponent* Owner) : TComponent(Owner), timer_(std::make_unique<QTimer>())
+{
+    timer_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { Tick(); });
+    Update();
+}
+
+TTimer::~TTimer()
+{
+    *alive_ = false;
+    timer_->stop();
+    QObject::disconnect(timer_.get(), nullptr, nullptr, nullptr);
+    if (inTick_) timer_.release()->deleteLater();  // it is the sender of the tick running now
+}
+
+void TTimer::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    Update();
+}
+
+void TTimer::SetInterval(int interval)
+{
+    interval_ = std::max(interval, 0);
+    Update();
+}
+
+void TTimer::Update()
+{
+    if (enabled_ && interval_ > 0 && !Loading())
+        timer_->start(interval_);
+    else
+        timer_->stop();
+}
+
+void TTimer::Tick()
+{
+    if (inTick_) return;
+    inTick_ = true;
+    const std::shared_ptr<bool> alive = alive_;
+    vcl::detail::Fire(OnTimer, this);
+    if (*alive) inTick_ = false;
+}
+
+void TTimer::Loaded()
+{
+    TComponent::Loaded();
+    Update();
+}
+
+void TTimer::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
+{
+    if (SameIdent(name, "Enabled"))
+        SetEnabled(value.AsBool());
+    else if (SameIdent(name, "Interval"))
+        SetInterval(value.AsInt());
+    else if (SameIdent(name, "OnTimer"))
+        OnTimer = context.NotifyHandler(value);
+    else
+        TComponent::ReadProperty(name, value, context);
+}

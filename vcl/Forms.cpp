@@ -1,0 +1,651 @@
+#include "Forms.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include "FormReader.h"
+#include "Menus.h"
+#include "PropertyReaders.h"
+
+using vcl::detail::PropValue;
+using vcl::detail::SameIdent;
+
+namespace {
+
+int g_argc = 1;
+char g_arg0[] = "draughts";
+char* g_defaultArgv[] = {g_arg0, nullptr};
+char** g_argv = g_defaultArgv;
+int g_paintDepth = 0;
+
+std::string ErrorText(const std::string& message)
+{
+    std::string text = message;
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    return text;
+}
+
+void ShowErrorBox(const std::string& message)
+{
+    Application->Initialize();
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Application->Title()),
+                    QString::fromStdString(ErrorText(message)), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+std::string CurrentExceptionMessage()
+{
+    try {
+        throw;
+    } catch (const Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown exception";
+    }
+}
+
+TShiftState ShiftFrom(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons)
+{
+    TShiftState s;
+    if (mods & Qt::ShiftModifier) s.Include(ssShift);
+    if (mods & Qt::AltModifier) s.Include(ssAlt);
+    if (mods & Qt::ControlModifier) s.Include(ssCtrl);
+    if (buttons & Qt::LeftButton) s.Include(ssLeft);
+    if (buttons & Qt::RightButton) s.Include(ssRight);
+    if (buttons & Qt::MiddleButton) s.Include(ssMiddle);
+    return s;
+}
+
+void BringToFront(QWidget* w)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;  // it has no stacking
+    w->raise();
+    w->activateWindow();
+}
+
+bool ButtonFrom(Qt::MouseButton b, TMouseButton& out)
+{
+    switch (b) {
+    case Qt::LeftButton: out = mbLeft; return true;
+    case Qt::RightButton: out = mbRight; return true;
+    case Qt::MiddleButton: out = mbMiddle; return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+namespace vcl::detail {
+
+bool Dispatch(const std::function<void()>& fn) noexcept
+{
+    Application->countdown_ = 1;  // the first ProcessMessages of a handler reads the clock
+    try {
+        fn();
+        return true;
+    } catch (...) {
+        try {
+            std::string message = CurrentExceptionMessage();
+            if (g_paintDepth > 0) {
+                // No modal loop inside a paint event: show it right after.
+                QTimer::singleShot(0, qApp, [message] { ShowErrorBox(message); });
+            } else {
+                ShowErrorBox(message);
+            }
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+// The top-level window of a form: an optional menu bar over the client area.
+class FormWindow final : public QWidget {
+public:
+    TForm* form = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (form) form->LayoutWindow();
+    }
+    void moveEvent(QMoveEvent*) override
+    {
+        if (form) form->StoreBounds(pos().x(), pos().y(), width(), height());
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->ignore();
+        if (form) Dispatch([this] { form->Close(); });
+    }
+    void hideEvent(QHideEvent* e) override
+    {
+        if (form && !e->spontaneous()) form->WindowHidden();
+    }
+};
+
+class ClientArea final : public QWidget {
+public:
+    explicit ClientArea(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::ClickFocus);
+    }
+    TForm* form = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (form) form->PaintClient();
+    }
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (form) form->ClientResized();
+    }
+    void mousePressEvent(QMouseEvent* e) override { Mouse(true, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { Mouse(false, e); }
+
+private:
+    void Mouse(bool down, QMouseEvent* e)
+    {
+        e->accept();
+        TMouseButton b;
+        if (!form || !ButtonFrom(e->button(), b)) return;
+        const QPoint p = e->position().toPoint();
+        form->MouseEvent(down, b, ShiftFrom(e->modifiers(), e->buttons()), p.x(), p.y());
+    }
+};
+
+namespace {
+FormWindow* NewFormWindow()
+{
+    Application->Initialize();
+    return new FormWindow;
+}
+}  // namespace
+
+}  // namespace vcl::detail
+
+// ---------------------------------------------------------------------------
+TApplication* const Application = new TApplication;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+void TApplication::Initialize()
+{
+    if (initialized_ && QCoreApplication::instance()) return;
+    if (!QCoreApplication::instance()) {
+        new QApplication(g_argc, g_argv);
+        ownsQt_ = true;
+    }
+    initialized_ = true;
+    QApplication::setQuitOnLastWindowClosed(false);  // closing the main form ends Run, not the last window
+    if (title_.empty() && g_argv && g_argv[0]) {
+        std::string name = g_argv[0];
+        name = name.substr(name.find_last_of('/') + 1);
+        title_ = name;
+    }
+}
+
+void TApplication::Run()
+{
+    Initialize();
+    if (mainForm_ && !terminated_) mainForm_->Show();
+    if (terminated_) return;
+    running_ = true;
+    QApplication::exec();
+    running_ = false;
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    if (running_) QCoreApplication::exit(0);
+}
+
+void TApplication::ShowException(const std::exception& e)
+{
+    const auto* ve = dynamic_cast<const Exception*>(&e);
+    ShowErrorBox(ve ? ve->Message() : std::string(e.what()));
+}
+
+void TApplication::CheckMessages()
+{
+    using namespace std::chrono;
+    const Clock::time_point now = Clock::now();
+    // Aim at one clock reading every ~20 us of calls, but at least every 64 calls.
+    const auto gap = duration_cast<nanoseconds>(now - lastCheck_).count();
+    if (gap <= 0) {
+        stride_ = 64;
+    } else {
+        std::int64_t s = std::int64_t(stride_) * 20000 / gap;
+        stride_ = int(std::clamp<std::int64_t>(s, 1, 64));
+    }
+    countdown_ = stride_;
+    lastCheck_ = now;
+    if (now - lastPump_ < milliseconds(1) || !QCoreApplication::instance()) return;
+    lastPump_ = now;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    lastCheck_ = Clock::now();
+}
+
+void TApplication::FormDestroyed(TForm* form)
+{
+    if (mainForm_ == form) mainForm_ = nullptr;
+}
+
+void TApplication::Shutdown()
+{
+    DestroyComponents();
+    mainForm_ = nullptr;
+    if (ownsQt_) {
+        delete QCoreApplication::instance();
+        ownsQt_ = false;
+    }
+    initialized_ = false;
+}
+
+int RunGuarded(int argc, char** argv, const std::function<void()>& startUp)
+{
+    if (argc > 0 && argv && argv[0]) {
+        g_argc = argc;
+        g_argv = argv;
+    }
+    try {
+        startUp();
+    } catch (...) {
+        try {
+            ShowErrorBox(CurrentExceptionMessage());
+        } catch (...) {
+        }
+    }
+    Application->Shutdown();
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+TForm* GetParentForm(const TControl* control)
+{
+    const TControl* c = control;
+    while (c && c->Parent()) c = c->Parent();
+    return const_cast<TForm*>(dynamic_cast<const TForm*>(c));
+}
+
+TForm::TForm(TComponent* Owner)
+    : TWinControl(Owner, vcl::detail::NewFormWindow()),
+      window_(static_cast<vcl::detail::FormWindow*>(Widget())),
+      client_(new vcl::detail::ClientArea(window_)),
+      canvas_(std::make_unique<TCanvas>())
+{
+    window_->form = this;
+    client_->form = this;
+    StoreVisible(false);
+    window_->setAttribute(Qt::WA_DeleteOnClose, false);
+    StoreBounds(0, 0, 320, 240);
+    window_->resize(320, 240);
+    canvas_->Font = Font();
+    canvas_->Brush.Color = Color();
+    LayoutWindow();
+}
+
+TForm::~TForm()
+{
+    if (modalLoop_) modalLoop_->quit();
+    DestroyComponents();
+    if (menu_) SetMenu(nullptr);
+    window_->form = nullptr;
+    client_->form = nullptr;
+    Application->FormDestroyed(this);
+}
+
+QWidget* TForm::ClientWidget() const { return client_; }
+
+int TForm::MenuHeight(int width) const
+{
+    QMenuBar* bar = menu_ ? menu_->Bar() : nullptr;
+    if (!bar) return 0;
+    int h = bar->heightForWidth(width);
+    if (h <= 0) h = bar->sizeHint().height();
+    return h;
+}
+
+void TForm::LayoutWindow()
+{
+    const int w = window_->width(), h = window_->height();
+    const int mh = MenuHeight(w);
+    if (QMenuBar* bar = menu_ ? menu_->Bar() : nullptr) bar->setGeometry(0, 0, w, mh);
+    client_->setGeometry(0, mh, w, std::max(h - mh, 0));
+    StoreBounds(window_->x(), window_->y(), w, h);
+    Realign();
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    StoreBounds(left, top, width, height);
+    if (Loading()) return;
+    window_->move(left, top);
+    window_->resize(width, height);
+    LayoutWindow();
+}
+
+int TForm::ClientWidth() const { return Loading() && pendingClientWidth_ >= 0 ? pendingClientWidth_ : client_->width(); }
+
+int TForm::ClientHeight() const
+{
+    return Loading() && pendingClientHeight_ >= 0 ? pendingClientHeight_ : client_->height();
+}
+
+void TForm::SetClientWidth(int width)
+{
+    width = std::max(width, 0);
+    if (Loading()) {
+        pendingClientWidth_ = width;
+        return;
+    }
+    window_->resize(width, window_->height());
+    LayoutWindow();
+}
+
+void TForm::SetClientHeight(int height)
+{
+    height = std::max(height, 0);
+    if (Loading()) {
+        pendingClientHeight_ = height;
+        return;
+    }
+    window_->resize(window_->width(), height + MenuHeight(window_->width()));
+    LayoutWindow();
+}
+
+void TForm::SetMenu(TMainMenu* menu)
+{
+    if (menu == menu_) return;
+    const int cw = client_->width(), ch = client_->height();
+    if (menu_) {
+        menu_->form_ = nullptr;
+        if (QMenuBar* bar = menu_->Bar()) {
+            bar->hide();
+            bar->setParent(nullptr);
+        }
+    }
+    menu_ = menu;
+    if (menu_) {
+        if (menu_->form_) menu_->form_->SetMenu(nullptr);
+        menu_->form_ = this;
+        if (QMenuBar* bar = menu_->Bar()) {
+            bar->setParent(window_);
+            bar->show();
+        }
+    }
+    if (Loading()) return;
+    window_->resize(cw, ch + MenuHeight(cw));  // the client area keeps its size
+    LayoutWindow();
+}
+
+void TForm::Loaded()
+{
+    window_->move(Left(), Top());
+    window_->resize(Width(), Height());
+    const int cw = pendingClientWidth_ >= 0 ? pendingClientWidth_ : window_->width();
+    const int ch = pendingClientHeight_ >= 0 ? pendingClientHeight_ : window_->height() - MenuHeight(cw);
+    pendingClientWidth_ = pendingClientHeight_ = -1;
+    window_->resize(cw, ch + MenuHeight(cw));
+    LayoutWindow();
+    TWinControl::Loaded();
+    UpdateTabOrder();
+    if (Visible()) {
+        StoreVisible(false);
+        Show();
+    }
+}
+
+void TForm::PlaceOnFirstShow()
+{
+    if (placed_) return;
+    placed_ = true;
+    QRect area;
+    switch (position_) {
+    case poScreenCenter:
+    case poDesktopCenter:
+        if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+        break;
+    case poMainFormCenter:
+    case poOwnerFormCenter:
+        if (TForm* main = Application->MainForm(); main && main != this && main->window_->isVisible())
+            area = main->window_->geometry();
+        else if (QScreen* s = QGuiApplication::primaryScreen())
+            area = s->availableGeometry();
+        break;
+    case poDesigned:
+    case poDefaultSizeOnly:
+        window_->move(Left(), Top());
+        return;
+    default:
+        return;
+    }
+    if (area.isValid()) window_->move(area.center().x() - window_->width() / 2, area.center().y() - window_->height() / 2);
+}
+
+void TForm::SetVisible(bool visible)
+{
+    if (Loading()) {
+        StoreVisible(visible);  // shown once loaded
+        return;
+    }
+    if (visible)
+        Show();
+    else
+        Hide();
+}
+
+void TForm::Show()
+{
+    if (window_->isVisible()) {
+        BringToFront(window_);
+        return;
+    }
+    PlaceOnFirstShow();
+    if (borderStyle_ == bsSingle || borderStyle_ == bsDialog || borderStyle_ == bsToolWindow)
+        window_->setFixedSize(window_->size());
+    StoreVisible(true);
+    vcl::detail::Fire(OnShow, this);
+    if (!Visible()) return;  // OnShow hid it again
+    window_->show();
+    BringToFront(window_);
+}
+
+void TForm::Hide()
+{
+    StoreVisible(false);
+    if (!window_->isVisible()) return;
+    window_->hide();
+    vcl::detail::Fire(OnHide, this);
+}
+
+void TForm::WindowHidden()
+{
+    StoreVisible(false);
+    if (modalLoop_) modalLoop_->quit();
+}
+
+void TForm::Close()
+{
+    if (modalLoop_ && modalResult_ == mrNone) modalResult_ = mrCancel;
+    TCloseAction action = caHide;
+    if (!vcl::detail::Fire(OnClose, this, action) || action == caNone) {
+        if (modalLoop_) modalResult_ = mrNone;
+        return;
+    }
+    if (Application->MainForm() == this && !modalLoop_) {
+        Application->Terminate();
+        return;
+    }
+    if (action == caMinimize)
+        window_->showMinimized();
+    else
+        Hide();
+    if (action == caFree) Release();
+}
+
+void TForm::SetModalResult(TModalResult result)
+{
+    modalResult_ = result;
+    if (modalLoop_ && result != mrNone) Close();
+}
+
+TModalResult TForm::ShowModal()
+{
+    if (window_->isVisible() || modalLoop_) throw Exception("Cannot make a visible window modal");
+    Application->Initialize();
+    window_->setWindowModality(Qt::ApplicationModal);
+    modalResult_ = mrNone;
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    QPointer<QWidget> alive(window_);
+    Show();
+    while (alive && window_->isVisible() && modalResult_ == mrNone) {
+        if (loop.exec() != 0) break;  // the application quit
+        if (alive && window_->isVisible() && modalResult_ != mrNone) Hide();
+    }
+    if (!alive) return mrCancel;
+    modalLoop_ = nullptr;
+    if (window_->isVisible()) Hide();
+    window_->setWindowModality(Qt::NonModal);
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    return modalResult_;
+}
+
+void TForm::Release()
+{
+    QPointer<QWidget> alive(window_);
+    QTimer::singleShot(0, qApp, [alive, this] {
+        if (alive) delete this;
+    });
+}
+
+void TForm::Repaint()
+{
+    if (!window_->isVisible()) return;
+    if (painting_)
+        client_->update();
+    else
+        client_->repaint();
+}
+
+void TForm::PaintClient()
+{
+    QPainter p(client_);
+    p.fillRect(client_->rect(), ColorToQColor(Color()));
+    painting_ = true;
+    ++g_paintDepth;
+    canvas_->Attach(&p);
+    vcl::detail::Fire(OnPaint, this);
+    canvas_->Detach();
+    --g_paintDepth;
+    painting_ = false;
+}
+
+void TForm::ClientResized()
+{
+    Realign();
+    vcl::detail::Fire(OnResize, this);
+}
+
+void TForm::MouseEvent(bool down, TMouseButton button, TShiftState shift, int x, int y)
+{
+    vcl::detail::Fire(down ? OnMouseDown : OnMouseUp, this, button, shift, x, y);
+}
+
+void TForm::CaptionChanged() { window_->setWindowTitle(QString::fromStdString(Caption())); }
+
+void TForm::FontChanged()
+{
+    TWinControl::FontChanged();
+    canvas_->Font = Font();
+}
+
+void TForm::ColorChanged()
+{
+    TWinControl::ColorChanged();
+    canvas_->Brush.Color = Color();
+    client_->update();
+}
+
+void TForm::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
+{
+    if (SameIdent(name, "ClientWidth")) {
+        SetClientWidth(value.AsInt());
+    } else if (SameIdent(name, "ClientHeight")) {
+        SetClientHeight(value.AsInt());
+    } else if (SameIdent(name, "Position")) {
+        SetPosition(value.AsEnum<TPosition>({{"poDesigned", poDesigned},
+                                             {"poDefault", poDefault},
+                                             {"poDefaultPosOnly", poDefaultPosOnly},
+                                             {"poDefaultSizeOnly", poDefaultSizeOnly},
+                                             {"poScreenCenter", poScreenCenter},
+                                             {"poDesktopCenter", poDesktopCenter},
+                                             {"poMainFormCenter", poMainFormCenter},
+                                             {"poOwnerFormCenter", poOwnerFormCenter}}));
+    } else if (SameIdent(name, "BorderStyle")) {
+        SetBorderStyle(value.AsEnum<TFormBorderStyle>({{"bsNone", bsNone},
+                                                       {"bsSingle", bsSingle},
+                                                       {"bsSizeable", bsSizeable},
+                                                       {"bsDialog", bsDialog},
+                                                       {"bsToolWindow", bsToolWindow},
+                                                       {"bsSizeToolWin", bsSizeToolWin}}));
+    } else if (SameIdent(name, "Menu")) {
+        context.Reference(value, [this](TComponent* c) {
+            auto* m = dynamic_cast<TMainMenu*>(c);
+            if (!m) throw Exception("'" + c->Name() + "' is not a TMainMenu");
+            SetMenu(m);
+        });
+    } else if (SameIdent(name, "PixelsPerInch")) {
+        PixelsPerInch = value.AsInt();
+    } else if (SameIdent(name, "TextHeight")) {
+        TextHeight = value.AsInt();
+    } else if (SameIdent(name, "BorderIcons")) {
+        for (const std::string& id : value.AsSet()) {
+            PropValue v;
+            v.kind = vcl::detail::ValueKind::Ident;
+            v.text = id;
+            v.AsEnum<int>({{"biSystemMenu", 0}, {"biMinimize", 1}, {"biMaximize", 2}, {"biHelp", 3}});
+        }
+    } else if (SameIdent(name, "OldCreateOrder") || SameIdent(name, "Scaled")) {
+        value.AsBool();
+    } else if (SameIdent(name, "OnCreate")) {
+        OnCreate = context.NotifyHandler(value);
+    } else if (SameIdent(name, "OnShow")) {
+        OnShow = context.NotifyHandler(value);
+    } else if (SameIdent(name, "OnHide")) {
+        OnHide = context.NotifyHandler(value);
+    } else if (SameIdent(name, "OnPaint")) {
+        OnPaint = context.NotifyHandler(value);
+    } else if (SameIdent(name, "OnResize")) {
+        OnResize = context.NotifyHandler(value);
+    } else if (SameIdent(name, "OnMouseDown")) {
+        OnMouseDown = context.MouseHandler(value);
+    } else if (SameIdent(name, "OnMouseUp")) {
+        OnMouseUp = context.MouseHandler(value);
+    } else if (SameIdent(name, "OnClose")) {
+        OnClose = context.CloseHandler(value);
+    } else {
+        TWinControl::ReadProperty(name, value, context);
+    }
+}

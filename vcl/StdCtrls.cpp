@@ -1,0 +1,208 @@
+#include "StdCtrls.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QPushButton>
+
+#include "ControlWidget.h"
+#include "FormReader.h"
+#include "Forms.h"
+
+using vcl::detail::PropValue;
+using vcl::detail::SameIdent;
+
+namespace {
+vcl::detail::ControlWidget* Painted(QWidget* w) { return static_cast<vcl::detail::ControlWidget*>(w); }
+
+Qt::Alignment ToQt(TAlignment a)
+{
+    switch (a) {
+    case taRightJustify: return Qt::AlignRight;
+    case taCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+TAlignment ReadAlignment(const PropValue& v)
+{
+    return v.AsEnum<TAlignment>({{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}});
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+TLabel::TLabel(TComponent* Owner) : TControl(Owner, new vcl::detail::ControlWidget)
+{
+    autoSize_ = true;
+    SetParentColor(true);
+    auto* w = Painted(Widget());
+    w->paint = [this](QPainter& p) {
+        const QRect r = Widget()->rect();
+        if (!transparent_) p.fillRect(r, ColorToQColor(Color()));
+        p.setFont(Widget()->font());
+        p.setPen(ColorToQColor(Font().Color));
+        int flags = int(ToQt(alignment_)) | Qt::AlignTop | Qt::TextShowMnemonic;
+        if (wordWrap_) flags |= Qt::TextWordWrap;
+        p.drawText(r, flags, QString::fromStdString(Caption()));
+    };
+    w->released = [this](QMouseEvent* e) {
+        if (e->button() == Qt::LeftButton && Widget()->rect().contains(e->position().toPoint()))
+            vcl::detail::Fire(OnClick, this);
+    };
+}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    AdjustSize();
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    alignment_ = alignment;
+    Widget()->update();
+}
+
+void TLabel::SetWordWrap(bool wordWrap)
+{
+    wordWrap_ = wordWrap;
+    Widget()->update();
+    AdjustSize();
+}
+
+void TLabel::SetTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    Widget()->update();
+}
+
+void TLabel::CaptionChanged() { Widget()->update(); }
+
+void TLabel::ColorChanged() { Widget()->update(); }
+
+bool TLabel::AutoSizeExtent(int& width, int& height) const
+{
+    const QFontMetrics fm(Font().ToQFont());
+    const QString text = QString::fromStdString(Caption());
+    if (wordWrap_) {
+        const QRect r = fm.boundingRect(QRect(0, 0, std::max(Width(), 1), 100000),
+                                        Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+        width = Width();
+        height = r.height();
+    } else {
+        const QSize s = fm.size(Qt::TextSingleLine | Qt::TextShowMnemonic, text);
+        width = s.width();
+        height = fm.height();
+    }
+    return true;
+}
+
+void TLabel::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
+{
+    if (SameIdent(name, "AutoSize"))
+        SetAutoSize(value.AsBool());
+    else if (SameIdent(name, "Alignment"))
+        SetAlignment(ReadAlignment(value));
+    else if (SameIdent(name, "WordWrap"))
+        SetWordWrap(value.AsBool());
+    else if (SameIdent(name, "Transparent"))
+        SetTransparent(value.AsBool());
+    else if (SameIdent(name, "OnClick"))
+        OnClick = context.NotifyHandler(value);
+    else
+        TControl::ReadProperty(name, value, context);
+}
+
+// ---------------------------------------------------------------------------
+TButton::TButton(TComponent* Owner) : TControl(Owner, new QPushButton)
+{
+    MakeFocusable();
+    auto* b = static_cast<QPushButton*>(Widget());
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, b, [this] { Clicked(); });
+}
+
+void TButton::Clicked()
+{
+    if (!vcl::detail::Fire(OnClick, this)) return;
+    if (modalResult_ != mrNone)
+        if (TForm* f = GetParentForm(this)) f->SetModalResult(modalResult_);
+}
+
+void TButton::Click() { static_cast<QPushButton*>(Widget())->click(); }
+
+void TButton::SetDefault(bool value)
+{
+    default_ = value;
+    static_cast<QPushButton*>(Widget())->setDefault(value);
+}
+
+void TButton::CaptionChanged() { static_cast<QPushButton*>(Widget())->setText(QString::fromStdString(Caption())); }
+
+void TButton::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
+{
+    if (SameIdent(name, "OnClick")) {
+        OnClick = context.NotifyHandler(value);
+    } else if (SameIdent(name, "ModalResult")) {
+        if (value.kind == vcl::detail::ValueKind::Integer)
+            SetModalResult(value.AsInt());
+        else
+            SetModalResult(value.AsEnum<int>({{"mrNone", mrNone},
+                                              {"mrOk", mrOk},
+                                              {"mrCancel", mrCancel},
+                                              {"mrAbort", mrAbort},
+                                              {"mrRetry", mrRetry},
+                                              {"mrIgnore", mrIgnore},
+                                              {"mrYes", mrYes},
+                                              {"mrNo", mrNo}}));
+    } else if (SameIdent(name, "Default")) {
+        SetDefault(value.AsBool());
+    } else if (SameIdent(name, "Cancel")) {
+        SetCancel(value.AsBool());
+    } else {
+        TControl::ReadProperty(name, value, context);
+    }
+}
+
+// ---------------------------------------------------------------------------
+TCheckBox::TCheckBox(TComponent* Owner) : TControl(Owner, new QCheckBox)
+{
+    MakeFocusable();
+    auto* b = static_cast<QCheckBox*>(Widget());
+    QObject::connect(b, &QCheckBox::clicked, b, [this] { vcl::detail::Fire(OnClick, this); });
+}
+
+TCheckBoxState TCheckBox::State() const
+{
+    switch (static_cast<QCheckBox*>(Widget())->checkState()) {
+    case Qt::Checked: return cbChecked;
+    case Qt::PartiallyChecked: return cbGrayed;
+    default: return cbUnchecked;
+    }
+}
+
+void TCheckBox::SetState(TCheckBoxState state)
+{
+    auto* b = static_cast<QCheckBox*>(Widget());
+    if (state == cbGrayed) b->setTristate(true);
+    b->setCheckState(state == cbChecked ? Qt::Checked : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+bool TCheckBox::AllowGrayed() const { return static_cast<QCheckBox*>(Widget())->isTristate(); }
+
+void TCheckBox::SetAllowGrayed(bool allow) { static_cast<QCheckBox*>(Widget())->setTristate(allow); }
+
+void TCheckBox::CaptionChanged() { static_cast<QCheckBox*>(Widget())->setText(QString::fromStdString(Caption())); }
+
+void TCheckBox::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
+{
+    if (SameIdent(name, "Checked"))
+        SetChecked(value.AsBool());
+    else if (SameIdent(name, "State"))
+        SetState(value.AsEnum<TCheckBoxState>({{"cbUnchecked", cbUnchecked}, {"cbChecked", cbChecked}, {"cbGrayed", cbGrayed}}));
+    else if (SameIdent(name, "AllowGrayed"))
+        SetAllowGrayed(value.AsBool());
+    else if (SameIdent(name, "OnClick"))
+        OnClick = context.NotifyHandler(value);
+    else
+        TControl::ReadProperty(name, value, context);
+}
