@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "../tests/opponent/PlainSearch.h"
-#include "../tests/rules/PositionBuilder.h"
+#include "PlainSearch.h"
+#include "Positions.h"
 #include "Boardu.h"
 #include "Opponentu.h"
 #include "Random.h"
@@ -19,31 +19,10 @@ struct TNoProgress final : TProgressReport {
 
 TGamePosition BenchPosition(int64_t which) {
     switch (which) {
-        case 1:  // men only, Black to move
-            return MakePosition({{0, 0, BlackMan}, {4, 0, BlackMan}, {1, 1, BlackMan}, {3, 1, BlackMan},
-                                 {7, 1, BlackMan}, {2, 2, BlackMan}, {6, 2, BlackMan}, {1, 3, BlackMan},
-                                 {5, 3, BlackMan}, {4, 4, WhiteMan}, {3, 5, WhiteMan}, {7, 5, WhiteMan},
-                                 {0, 6, WhiteMan}, {2, 6, WhiteMan}, {4, 6, WhiteMan}, {6, 6, WhiteMan},
-                                 {1, 7, WhiteMan}, {5, 7, WhiteMan}},
-                                Black);
-        case 2:  // two kings a side, White to move
-            return MakePosition({{2, 4, WhiteKing}, {5, 5, WhiteKing}, {1, 5, WhiteMan}, {6, 6, WhiteMan},
-                                 {3, 7, WhiteMan}, {7, 5, WhiteMan}, {6, 0, BlackKing}, {0, 4, BlackKing},
-                                 {0, 2, BlackMan}, {5, 1, BlackMan}, {4, 2, BlackMan}, {7, 3, BlackMan},
-                                 {3, 1, BlackMan}},
-                                White);
-        case 3:  // White must capture, and either capture goes on to a second hop
-            return MakePosition({{0, 0, BlackMan}, {4, 0, BlackMan}, {1, 1, BlackMan}, {5, 1, BlackMan},
-                                 {7, 1, BlackMan}, {6, 2, BlackMan}, {3, 3, BlackMan}, {3, 5, BlackMan},
-                                 {7, 3, BlackMan}, {2, 6, WhiteMan}, {0, 6, WhiteMan}, {5, 5, WhiteMan},
-                                 {4, 6, WhiteMan}, {6, 6, WhiteMan}, {1, 7, WhiteMan}, {3, 7, WhiteMan},
-                                 {7, 7, WhiteMan}},
-                                White);
-        default: {
-            TGamePosition start{};
-            SetUpNewGame(start);
-            return start;
-        }
+        case 1: return MenMiddlegame();
+        case 2: return KingsMiddlegame();
+        case 3: return DoubleJumpMiddlegame();
+        default: return StartPosition();
     }
 }
 

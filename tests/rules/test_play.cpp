@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Boardu.h"
+#include "Invariants.h"
 #include "Legalu.h"
 #include "Makemoveu.h"
 #include "PositionBuilder.h"
@@ -43,37 +44,7 @@ TEST(Perft, MatchesThePublishedFiguresFromTheStart) {
 }
 
 void ExpectInvariants(const TGamePosition& p) {
-    int white = 0, black = 0;
-    for (int32_t col = 0; col < 8; ++col) {
-        for (int32_t row = 0; row < 8; ++row) {
-            const int32_t code = PieceAt(p, col, row);
-            ASSERT_GE(code, Empty);
-            ASSERT_LE(code, BlackKing);
-            if ((col + row) % 2 != 0) {
-                ASSERT_EQ(code, Empty) << "light square " << col << "," << row;
-            }
-            if (code == WhiteMan) {
-                ASSERT_NE(row, 0) << "uncrowned white man";
-            }
-            if (code == BlackMan) {
-                ASSERT_NE(row, 7) << "uncrowned black man";
-            }
-            white += code == WhiteMan || code == WhiteKing;
-            black += code == BlackMan || code == BlackKing;
-        }
-    }
-    ASSERT_LE(white, 12);
-    ASSERT_LE(black, 12);
-    ASSERT_EQ(p.MustCapture, HasAnyCapture(p));
-    TGamePosition recount = p;
-    ASSERT_EQ(p.Score, ComputeMaterialScore(recount));
-    ASSERT_TRUE(p.SideToMove == White || p.SideToMove == Black);
-    ASSERT_EQ(p.JumpCol == -1, p.JumpRow == -1);
-    if (p.JumpCol != -1) {
-        const int32_t code = PieceAt(p, p.JumpCol, p.JumpRow);
-        ASSERT_TRUE(code == p.SideToMove || code == p.SideToMove + 2);
-        ASSERT_TRUE(p.MustCapture) << "a multi-jump always has a capture";
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectPositionInvariants(p));
     // Every legal move is within reach of the nearby scan and the two counts agree.
     const std::vector<TMove> moves = LegalMoves(p);
     ASSERT_EQ(CountLegalMoves(p), static_cast<int32_t>(moves.size()) + 1);
