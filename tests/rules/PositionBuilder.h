@@ -2,8 +2,10 @@
 // Builds positions for tests from a list of pieces.
 
 #include <initializer_list>
+#include <vector>
 
 #include "Boardu.h"
+#include "Legalu.h"
 
 struct Piece {
     int32_t Col;
@@ -26,3 +28,14 @@ inline TGamePosition MakePosition(std::initializer_list<Piece> pieces, int32_t s
 }
 
 inline int32_t PieceAt(const TGamePosition& p, int32_t col, int32_t row) { return p.Board[SquareIndex(col, row)]; }
+
+// Every move IsLegalMove accepts, over all 64 x 64 pairs in scan order.
+inline std::vector<TMove> AllLegalMoves(const TGamePosition& p) {
+    std::vector<TMove> moves;
+    for (int32_t fc = 0; fc < 8; ++fc)
+        for (int32_t fr = 0; fr < 8; ++fr)
+            for (int32_t tc = 0; tc < 8; ++tc)
+                for (int32_t tr = 0; tr < 8; ++tr)
+                    if (IsLegalMove(p, TMove{fc, fr, tc, tr})) moves.push_back({fc, fr, tc, tr});
+    return moves;
+}

@@ -21,16 +21,6 @@ std::set<Target> LegalTargets(const TGamePosition& p, int32_t col, int32_t row) 
     return targets;
 }
 
-std::vector<TMove> AllLegalMoves(const TGamePosition& p) {
-    std::vector<TMove> moves;
-    for (int32_t fc = 0; fc < 8; ++fc)
-        for (int32_t fr = 0; fr < 8; ++fr)
-            for (int32_t tc = 0; tc < 8; ++tc)
-                for (int32_t tr = 0; tr < 8; ++tr)
-                    if (IsLegalMove(p, TMove{fc, fr, tc, tr})) moves.push_back({fc, fr, tc, tr});
-    return moves;
-}
-
 TEST(Legality, StartPositionHasSevenBlackMoves) {
     TGamePosition p{};
     SetUpNewGame(p);

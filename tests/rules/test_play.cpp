@@ -13,22 +13,12 @@
 
 namespace {
 
-std::vector<TMove> LegalMoves(const TGamePosition& p) {
-    std::vector<TMove> moves;
-    for (int32_t fc = 0; fc < 8; ++fc)
-        for (int32_t fr = 0; fr < 8; ++fr)
-            for (int32_t tc = 0; tc < 8; ++tc)
-                for (int32_t tr = 0; tr < 8; ++tr)
-                    if (IsLegalMove(p, {fc, fr, tc, tr})) moves.push_back({fc, fr, tc, tr});
-    return moves;
-}
-
 // Counts turn sequences: a step, or a whole capture by one piece (each hop sequence
 // counted on its own), is one turn.
 int64_t Perft(const TGamePosition& p, int depth) {
     if (depth == 0) return 1;
     int64_t total = 0;
-    for (const TMove& m : LegalMoves(p)) {
+    for (const TMove& m : AllLegalMoves(p)) {
         TGamePosition child = p;
         MakeMove(child, m);
         total += Perft(child, child.SideToMove == p.SideToMove ? depth : depth - 1);
@@ -46,7 +36,7 @@ TEST(Perft, MatchesThePublishedFiguresFromTheStart) {
 void ExpectInvariants(const TGamePosition& p) {
     ASSERT_NO_FATAL_FAILURE(ExpectPositionInvariants(p));
     // Every legal move is within reach of the nearby scan and the two counts agree.
-    const std::vector<TMove> moves = LegalMoves(p);
+    const std::vector<TMove> moves = AllLegalMoves(p);
     ASSERT_EQ(CountLegalMoves(p), static_cast<int32_t>(moves.size()) + 1);
     ASSERT_EQ(HasAnyLegalMove(p), !moves.empty());
     ASSERT_LE(moves.size(), 48u);
@@ -64,7 +54,7 @@ TEST(RandomPlay, EveryPositionKeepsTheInvariants) {
         SetUpNewGame(p);
         for (int ply = 0; ply < 300; ++ply) {
             ASSERT_NO_FATAL_FAILURE(ExpectInvariants(p)) << "game " << game << " ply " << ply;
-            const std::vector<TMove> moves = LegalMoves(p);
+            const std::vector<TMove> moves = AllLegalMoves(p);
             if (moves.empty()) {
                 EXPECT_EQ(GetGameResult(p), 3 - p.SideToMove);
                 ++finished;
