@@ -164,6 +164,8 @@ TEST(Application, ATickThatRunsLongDoesNotReenterItself)
 
 TEST(RunGuardedDeathTest, AnExceptionEscapingStartUpIsShownAndTheProgramEndsWithZero)
 {
+    // Re-run the binary for the child instead of forking a process that holds Qt's threads.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             auto* watcher = new ModalWatcher;
