@@ -522,7 +522,6 @@ TModalResult TForm::ShowModal()
     Show();
     while (alive && window_->isVisible() && modalResult_ == mrNone) {
         if (loop.exec() != 0) break;  // the application quit
-        if (alive && window_->isVisible() && modalResult_ != mrNone) Hide();
     }
     if (!alive) return mrCancel;
     modalLoop_ = nullptr;
