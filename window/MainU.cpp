@@ -73,10 +73,9 @@ bool HasLegalTarget(const TGamePosition& position, int32_t col, int32_t row) {
 // Start-up, a new game and quitting.
 
 TMainForm::TMainForm(TComponent* Owner) : TForm(Owner) {
-    // The seams below read the window through MainForm, which names it from now on.
-    MainForm = this;
     LoadForm(*this, ":/forms/MainU.dfm", MainTable);
-    SearchContext = TSearchContext{};
+    // The difficulty seam reads the window through MainForm, which names it from now on.
+    MainForm = this;
     BindGameHistory(&History);
     BindDifficulty(SliderDifficulty);
     BindMessagePump(PumpWindowMessages);
