@@ -12,7 +12,8 @@
 #include <cstring>
 #include <vector>
 
-#include "Graphics.h"
+#include "detail/BitmapDecode.h"
+#include "detail/ImageLimits.h"
 
 namespace vcl::detail {
 namespace {

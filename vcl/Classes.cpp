@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "FormReader.h"
+#include "detail/FormReader.h"
 
 TComponent::TComponent(TComponent* Owner) : owner_(Owner)
 {

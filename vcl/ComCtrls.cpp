@@ -2,24 +2,58 @@
 
 #include <algorithm>
 
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
-#include "FormReader.h"
+#include "detail/ControlPeer.h"
+#include "detail/FormReader.h"
+#include "detail/QtGraphics.h"
 
+using vcl::detail::ColorToQColor;
 using vcl::detail::PropValue;
 using vcl::detail::SameIdent;
 
 namespace {
 QSlider* Slider(QWidget* w) { return static_cast<QSlider*>(w); }
 QProgressBar* Bar(QWidget* w) { return static_cast<QProgressBar*>(w); }
+
+// A press anywhere across the bar but on the handle counts as one on the
+// groove at that point along it, so that the whole height of the control
+// pages or jumps, not only the thin groove.
+class TrackBarWidget final : public QSlider {
+public:
+    TrackBarWidget() : QSlider(Qt::Horizontal) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        const QRect groove = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
+        const QRect handle = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
+        QPointF p = e->position();
+        if (!handle.contains(p.toPoint())) {
+            if (orientation() == Qt::Horizontal)
+                p.setY(groove.center().y());
+            else
+                p.setX(groove.center().x());
+        }
+        QMouseEvent moved(e->type(), p, e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
+                          e->modifiers(), e->pointingDevice());
+        QSlider::mousePressEvent(&moved);
+        e->setAccepted(moved.isAccepted());
+    }
+};
 }  // namespace
 
-TTrackBar::TTrackBar(TComponent* Owner) : TControl(Owner, new QSlider(Qt::Horizontal))
+TTrackBar::TTrackBar(TComponent* Owner) : TControl(Owner, vcl::detail::MakePeer(new TrackBarWidget))
 {
     MakeFocusable();
     SetBounds(0, 0, 150, 45);
-    QSlider* s = Slider(Widget());
+    QSlider* s = Slider(vcl::detail::WidgetOf(*this));
     s->setPageStep(2);
     s->setSingleStep(1);
     ApplyRange();
@@ -33,7 +67,7 @@ TTrackBar::TTrackBar(TComponent* Owner) : TControl(Owner, new QSlider(Qt::Horizo
 void TTrackBar::ApplyRange()
 {
     if (Loading()) return;
-    QSlider* s = Slider(Widget());
+    QSlider* s = Slider(vcl::detail::WidgetOf(*this));
     s->setRange(min_, std::max(min_, max_));
     s->setValue(position_);
     position_ = s->value();
@@ -41,7 +75,7 @@ void TTrackBar::ApplyRange()
 
 void TTrackBar::ApplyTicks()
 {
-    QSlider* s = Slider(Widget());
+    QSlider* s = Slider(vcl::detail::WidgetOf(*this));
     s->setOrientation(orientation_ == trHorizontal ? Qt::Horizontal : Qt::Vertical);
     QSlider::TickPosition pos = tickMarks_ == tmBoth        ? QSlider::TicksBothSides
                                 : tickMarks_ == tmTopLeft   ? QSlider::TicksAbove
@@ -74,7 +108,7 @@ void TTrackBar::SetPosition(int value)
         position_ = value;  // the range may still change; clamped when loaded
         return;
     }
-    Slider(Widget())->setValue(std::clamp(value, min_, max_));
+    Slider(vcl::detail::WidgetOf(*this))->setValue(std::clamp(value, min_, max_));
 }
 
 void TTrackBar::SetFrequency(int value)
@@ -101,16 +135,16 @@ void TTrackBar::SetOrientation(TTrackBarOrientation orientation)
     ApplyTicks();
 }
 
-int TTrackBar::PageSize() const { return Slider(Widget())->pageStep(); }
-void TTrackBar::SetPageSize(int value) { Slider(Widget())->setPageStep(value); }
-int TTrackBar::LineSize() const { return Slider(Widget())->singleStep(); }
-void TTrackBar::SetLineSize(int value) { Slider(Widget())->setSingleStep(value); }
+int TTrackBar::PageSize() const { return Slider(vcl::detail::WidgetOf(*this))->pageStep(); }
+void TTrackBar::SetPageSize(int value) { Slider(vcl::detail::WidgetOf(*this))->setPageStep(value); }
+int TTrackBar::LineSize() const { return Slider(vcl::detail::WidgetOf(*this))->singleStep(); }
+void TTrackBar::SetLineSize(int value) { Slider(vcl::detail::WidgetOf(*this))->setSingleStep(value); }
 
 void TTrackBar::Loaded()
 {
     TControl::Loaded();
     position_ = std::clamp(position_, min_, std::max(min_, max_));
-    QSlider* s = Slider(Widget());
+    QSlider* s = Slider(vcl::detail::WidgetOf(*this));
     s->blockSignals(true);
     ApplyRange();
     s->blockSignals(false);
@@ -144,17 +178,17 @@ void TTrackBar::ReadProperty(const std::string& name, const PropValue& value, vc
 }
 
 // ---------------------------------------------------------------------------
-TProgressBar::TProgressBar(TComponent* Owner) : TControl(Owner, new QProgressBar)
+TProgressBar::TProgressBar(TComponent* Owner) : TControl(Owner, vcl::detail::MakePeer(new QProgressBar))
 {
     SetBounds(0, 0, 150, 16);
-    Bar(Widget())->setTextVisible(false);
+    Bar(vcl::detail::WidgetOf(*this))->setTextVisible(false);
     Apply();
 }
 
 void TProgressBar::Apply()
 {
     if (Loading()) return;
-    QProgressBar* b = Bar(Widget());
+    QProgressBar* b = Bar(vcl::detail::WidgetOf(*this));
     b->setRange(min_, std::max(min_, max_));
     position_ = std::clamp(position_, min_, std::max(min_, max_));
     b->setValue(position_);
@@ -199,7 +233,7 @@ void TProgressBar::ReadProperty(const std::string& name, const PropValue& value,
     else if (SameIdent(name, "Smooth"))
         value.AsBool();
     else if (SameIdent(name, "Orientation"))
-        Bar(Widget())->setOrientation(
+        Bar(vcl::detail::WidgetOf(*this))->setOrientation(
             value.AsEnum<TProgressBarOrientation>({{"pbHorizontal", pbHorizontal}, {"pbVertical", pbVertical}}) ==
                     pbHorizontal
                 ? Qt::Horizontal

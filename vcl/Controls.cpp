@@ -5,7 +5,9 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "PropertyReaders.h"
+#include "detail/ControlPeer.h"
+#include "detail/PropertyReaders.h"
+#include "detail/QtGraphics.h"
 
 using vcl::detail::PropValue;
 using vcl::detail::SameIdent;
@@ -77,15 +79,16 @@ bool ReadFontProperty(TFont& font, std::string_view sub, const PropValue& value)
 
 // ---------------------------------------------------------------------------
 
-TControl::TControl(TComponent* Owner, QWidget* widget) : TComponent(Owner), widget_(widget)
+TControl::TControl(TComponent* Owner, std::unique_ptr<vcl::detail::ControlPeer> peer)
+    : TComponent(Owner), peer_(std::move(peer))
 {
-    widget_->setFocusPolicy(Qt::NoFocus);
+    peer_->widget->setFocusPolicy(Qt::NoFocus);
 }
 
 TControl::~TControl()
 {
     if (parent_) parent_->RemoveControl(this);
-    delete widget_;
+    delete peer_->widget;
 }
 
 void TControl::SetParent(TWinControl* parent)
@@ -101,11 +104,11 @@ void TControl::SetParent(TWinControl* parent)
     }
     parent_ = parent;
     if (!parent_) {
-        widget_->setParent(nullptr);
+        peer_->widget->setParent(nullptr);
         return;
     }
     parent_->InsertControl(this);
-    widget_->setParent(parent_->ClientWidget());
+    peer_->widget->setParent(parent_->peer_->client);
     if (tabOrder_ < 0) tabOrder_ = parent_->ControlCount() - 1;
     if (parentFont_) {
         font_ = parent_->font_;
@@ -149,7 +152,7 @@ void TControl::StoreBounds(int left, int top, int width, int height)
     height_ = height;
 }
 
-void TControl::ApplyGeometry() { widget_->setGeometry(left_, top_, width_, height_); }
+void TControl::ApplyGeometry() { peer_->widget->setGeometry(left_, top_, width_, height_); }
 
 void TControl::SetAlign(TAlign align)
 {
@@ -168,13 +171,13 @@ void TControl::SetVisible(bool visible)
 
 void TControl::ApplyVisibility()
 {
-    if (parent_) widget_->setVisible(visible_);
+    if (parent_) peer_->widget->setVisible(visible_);
 }
 
 void TControl::SetEnabled(bool enabled)
 {
     enabled_ = enabled;
-    widget_->setEnabled(enabled);
+    peer_->widget->setEnabled(enabled);
 }
 
 void TControl::SetCaption(const std::string& caption)
@@ -203,14 +206,14 @@ void TControl::SetParentFont(bool parentFont)
 
 void TControl::FontChanged()
 {
-    widget_->setFont(font_.ToQFont());
-    QPalette pal = widget_->palette();
-    const QColor text = ColorToQColor(font_.Color);
+    peer_->widget->setFont(vcl::detail::ToQFont(font_));
+    QPalette pal = peer_->widget->palette();
+    const QColor text = vcl::detail::ColorToQColor(font_.Color);
     if (text.isValid()) {
         pal.setColor(QPalette::WindowText, text);
         pal.setColor(QPalette::ButtonText, text);
         pal.setColor(QPalette::Text, text);
-        widget_->setPalette(pal);
+        peer_->widget->setPalette(pal);
     }
     AdjustSize();
 }
@@ -242,15 +245,30 @@ void TControl::MakeFocusable()
 void TControl::SetTabStop(bool tabStop)
 {
     tabStop_ = tabStop;
-    if (focusable_) widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    if (focusable_) peer_->widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TControl::Repaint()
 {
-    if (widget_->isVisible()) widget_->repaint();
+    if (peer_->widget->isVisible()) peer_->widget->repaint();
 }
 
-void TControl::Invalidate() { widget_->update(); }
+void TControl::Invalidate() { peer_->widget->update(); }
+
+bool TControl::Showing() const { return peer_->widget->isVisible(); }
+
+bool TControl::Focused() const
+{
+    const QWidget* w = peer_->widget;
+    return w->window()->focusWidget() == w && w->isVisible();
+}
+
+void TControl::SetFocus()
+{
+    QWidget* w = peer_->widget;
+    if (!focusable_ || !enabled_ || !w->isVisible()) throw Exception("Cannot focus a disabled or invisible window");
+    w->setFocus(Qt::OtherFocusReason);
+}
 
 bool TControl::AutoSizeExtent(int&, int&) const { return false; }
 
@@ -306,7 +324,7 @@ void TControl::ReadProperty(const std::string& name, const PropValue& value, vcl
     } else if (SameIdent(name, "TabStop")) {
         SetTabStop(value.AsBool());
     } else if (SameIdent(name, "Hint")) {
-        widget_->setToolTip(QString::fromStdString(value.AsString()));
+        peer_->widget->setToolTip(QString::fromStdString(value.AsString()));
     } else if (SameIdent(name, "ShowHint") || SameIdent(name, "ParentShowHint")) {
         value.AsBool();
     } else {
@@ -316,13 +334,16 @@ void TControl::ReadProperty(const std::string& name, const PropValue& value, vcl
 
 // ---------------------------------------------------------------------------
 
-TWinControl::TWinControl(TComponent* Owner, QWidget* widget) : TControl(Owner, widget) {}
+TWinControl::TWinControl(TComponent* Owner, std::unique_ptr<vcl::detail::ControlPeer> peer)
+    : TControl(Owner, std::move(peer))
+{
+}
 
 TWinControl::~TWinControl()
 {
     for (TControl* c : controls_) {
         c->parent_ = nullptr;
-        c->widget_->setParent(nullptr);
+        c->peer_->widget->setParent(nullptr);
     }
     controls_.clear();
 }
@@ -398,20 +419,21 @@ void TWinControl::Realign()
     aligning_ = false;
 }
 
-void TWinControl::CollectTabStops(std::vector<QWidget*>& out) const
+void TWinControl::CollectTabStops(std::vector<const TControl*>& out) const
 {
     std::vector<TControl*> sorted = controls_;
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](TControl* a, TControl* b) { return a->tabOrder_ < b->tabOrder_; });
     for (TControl* c : sorted) {
-        if (c->focusable_ && c->tabStop_) out.push_back(c->widget_);
+        if (c->focusable_ && c->tabStop_) out.push_back(c);
         if (auto* w = dynamic_cast<TWinControl*>(c)) w->CollectTabStops(out);
     }
 }
 
 void TWinControl::UpdateTabOrder()
 {
-    std::vector<QWidget*> chain;
+    std::vector<const TControl*> chain;
     CollectTabStops(chain);
-    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1]->peer_->widget, chain[i]->peer_->widget);
 }

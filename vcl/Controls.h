@@ -1,15 +1,21 @@
 #pragma once
-// Controls: the visible components. Every control wraps one Qt widget; a
-// windowed control (TWinControl) holds child controls and aligns them.
+// Controls: the visible components. Every control keeps its own state and
+// a toolkit widget that mirrors it; a windowed control (TWinControl) holds
+// child controls and aligns them.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes.h"
 #include "Graphics.h"
 
-class QWidget;
 class TWinControl;
+
+namespace vcl::detail {
+struct Access;
+struct ControlPeer;
+}  // namespace vcl::detail
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -76,12 +82,17 @@ public:
     // Asks for a repaint at the next pass of the message loop.
     void Invalidate();
 
-    // The widget behind the control (for a form, its top-level window).
-    QWidget* Widget() const { return widget_; }
+    // On screen: the control and every parent are shown (for a form, its window).
+    bool Showing() const;
+    // The control is the one its window sends key presses to.
+    bool Focused() const;
+    // Gives the control the focus; throws "Cannot focus a disabled or
+    // invisible window" for one that cannot take it or is not showing.
+    void SetFocus();
 
 protected:
-    // Takes ownership of the widget, which must have no parent.
-    TControl(TComponent* Owner, QWidget* widget);
+    // Takes ownership of the toolkit widget, which must have no parent.
+    TControl(TComponent* Owner, std::unique_ptr<vcl::detail::ControlPeer> peer);
 
     void ReadProperty(const std::string& name, const vcl::detail::PropValue& value,
                       vcl::detail::ReadContext& context) override;
@@ -107,10 +118,11 @@ protected:
 
 private:
     friend class TWinControl;
+    friend struct vcl::detail::Access;
     void ApplyGeometry();
 
     TWinControl* parent_ = nullptr;
-    QWidget* widget_;
+    std::unique_ptr<vcl::detail::ControlPeer> peer_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     TAlign align_ = alNone;
     bool visible_ = true;
@@ -132,14 +144,12 @@ public:
     int ControlCount() const { return int(controls_.size()); }
     TControl* Controls(int index) const { return controls_.at(std::size_t(index)); }
 
-    // The widget the children sit on.
-    virtual QWidget* ClientWidget() const { return Widget(); }
     // Lays the aligned children out again: alTop, alBottom, alLeft, alRight
     // take their strips of what is left in that order, alClient fills the rest.
     void Realign();
 
 protected:
-    TWinControl(TComponent* Owner, QWidget* widget);
+    TWinControl(TComponent* Owner, std::unique_ptr<vcl::detail::ControlPeer> peer);
 
     void FontChanged() override;
     void ColorChanged() override;
@@ -154,7 +164,7 @@ private:
     friend class TControl;
     void InsertControl(TControl* c);
     void RemoveControl(TControl* c);
-    void CollectTabStops(std::vector<QWidget*>& out) const;
+    void CollectTabStops(std::vector<const TControl*>& out) const;
 
     std::vector<TControl*> controls_;
     bool aligning_ = false;

@@ -2,10 +2,13 @@
 
 #include <QTimer>
 
-#include "ControlWidget.h"
-#include "FormReader.h"
+#include "detail/ControlWidget.h"
+#include "detail/ControlPeer.h"
+#include "detail/FormReader.h"
+#include "detail/QtGraphics.h"
 #include "Jpeg.h"
 
+using vcl::detail::ColorToQColor;
 using vcl::detail::PropValue;
 using vcl::detail::SameIdent;
 
@@ -35,31 +38,37 @@ void DrawBevel(QPainter& p, QRect& r, TBevelCut cut, int width)
         r.adjust(1, 1, -1, -1);
     }
 }
+void PaintPanel(const TPanel& panel, QPainter& p)
+{
+    const QWidget* w = vcl::detail::WidgetOf(panel);
+    QRect r = w->rect();
+    p.fillRect(r, ColorToQColor(panel.Color()));
+    DrawBevel(p, r, panel.BevelOuter(), panel.BevelWidth());
+    const int border = panel.BorderWidth();
+    r.adjust(border, border, -border, -border);
+    DrawBevel(p, r, panel.BevelInner(), panel.BevelWidth());
+    if (panel.Caption().empty()) return;
+    const TAlignment alignment = panel.Alignment();
+    Qt::Alignment a = Qt::AlignVCenter | (alignment == taLeftJustify    ? Qt::AlignLeft
+                                          : alignment == taRightJustify ? Qt::AlignRight
+                                                                        : Qt::AlignHCenter);
+    p.setFont(w->font());
+    p.setPen(ColorToQColor(panel.Font().Color));
+    p.drawText(r, int(a) | Qt::TextShowMnemonic, QString::fromStdString(panel.Caption()));
+}
 }  // namespace
 
+namespace vcl::detail {
+struct TimerPeer final : QTimer {};
+}  // namespace vcl::detail
+
 // ---------------------------------------------------------------------------
-TPanel::TPanel(TComponent* Owner) : TWinControl(Owner, new vcl::detail::ControlWidget)
+TPanel::TPanel(TComponent* Owner) : TWinControl(Owner, vcl::detail::MakePeer(new vcl::detail::ControlWidget))
 {
     SetBounds(0, 0, 185, 41);
     // It fills itself, so what changes on it never repaints what lies beneath.
-    Widget()->setAttribute(Qt::WA_OpaquePaintEvent);
-    Painted(Widget())->paint = [this](QPainter& p) { Paint(p); };
-}
-
-void TPanel::Paint(QPainter& p)
-{
-    QRect r = Widget()->rect();
-    p.fillRect(r, ColorToQColor(Color()));
-    DrawBevel(p, r, bevelOuter_, bevelWidth_);
-    r.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
-    DrawBevel(p, r, bevelInner_, bevelWidth_);
-    if (Caption().empty()) return;
-    Qt::Alignment a = Qt::AlignVCenter | (alignment_ == taLeftJustify    ? Qt::AlignLeft
-                                          : alignment_ == taRightJustify ? Qt::AlignRight
-                                                                         : Qt::AlignHCenter);
-    p.setFont(Widget()->font());
-    p.setPen(ColorToQColor(Font().Color));
-    p.drawText(r, int(a) | Qt::TextShowMnemonic, QString::fromStdString(Caption()));
+    vcl::detail::WidgetOf(*this)->setAttribute(Qt::WA_OpaquePaintEvent);
+    Painted(vcl::detail::WidgetOf(*this))->paint = [this](QPainter& p) { PaintPanel(*this, p); };
 }
 
 TRect TPanel::AlignRect() const
@@ -71,43 +80,43 @@ TRect TPanel::AlignRect() const
 void TPanel::SetBevelOuter(TBevelCut bevel)
 {
     bevelOuter_ = bevel;
-    Widget()->update();
+    vcl::detail::WidgetOf(*this)->update();
     Realign();
 }
 
 void TPanel::SetBevelInner(TBevelCut bevel)
 {
     bevelInner_ = bevel;
-    Widget()->update();
+    vcl::detail::WidgetOf(*this)->update();
     Realign();
 }
 
 void TPanel::SetBevelWidth(int width)
 {
     bevelWidth_ = std::clamp(width, 1, 1000);
-    Widget()->update();
+    vcl::detail::WidgetOf(*this)->update();
     Realign();
 }
 
 void TPanel::SetBorderWidth(int width)
 {
     borderWidth_ = std::clamp(width, 0, 1000);
-    Widget()->update();
+    vcl::detail::WidgetOf(*this)->update();
     Realign();
 }
 
 void TPanel::SetAlignment(TAlignment alignment)
 {
     alignment_ = alignment;
-    Widget()->update();
+    vcl::detail::WidgetOf(*this)->update();
 }
 
-void TPanel::CaptionChanged() { Widget()->update(); }
+void TPanel::CaptionChanged() { vcl::detail::WidgetOf(*this)->update(); }
 
 void TPanel::ColorChanged()
 {
     TWinControl::ColorChanged();
-    Widget()->update();
+    vcl::detail::WidgetOf(*this)->update();
 }
 
 void TPanel::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
@@ -163,23 +172,24 @@ void TPicture::LoadFromData(const std::vector<unsigned char>& data)
     SetGraphic(std::move(g));
 }
 
-TImage::TImage(TComponent* Owner) : TControl(Owner, new vcl::detail::ControlWidget)
+TImage::TImage(TComponent* Owner) : TControl(Owner, vcl::detail::MakePeer(new vcl::detail::ControlWidget))
 {
     SetBounds(0, 0, 105, 105);
     picture_.OnChange = [this] {
         AdjustSize();
-        Widget()->update();
+        vcl::detail::WidgetOf(*this)->update();
     };
-    Painted(Widget())->paint = [this](QPainter& p) {
+    Painted(vcl::detail::WidgetOf(*this))->paint = [this](QPainter& p) {
         const TGraphic* g = picture_.Graphic();
         if (!g || g->Empty()) return;
-        const QRect r = Widget()->rect();
+        const QRect r = vcl::detail::WidgetOf(*this)->rect();
+        const QImage& image = vcl::detail::ImageOf(*g);
         if (stretch_) {
-            p.drawImage(r, g->Image());
+            p.drawImage(r, image);
         } else if (center_) {
-            p.drawImage((r.width() - g->Width()) / 2, (r.height() - g->Height()) / 2, g->Image());
+            p.drawImage((r.width() - g->Width()) / 2, (r.height() - g->Height()) / 2, image);
         } else {
-            p.drawImage(0, 0, g->Image());
+            p.drawImage(0, 0, image);
         }
     };
 }
@@ -193,13 +203,13 @@ void TImage::SetAutoSize(bool autoSize)
 void TImage::SetStretch(bool stretch)
 {
     stretch_ = stretch;
-    Widget()->update();
+    vcl::detail::WidgetOf(*this)->update();
 }
 
 void TImage::SetCenter(bool center)
 {
     center_ = center;
-    Widget()->update();
+    vcl::detail::WidgetOf(*this)->update();
 }
 
 bool TImage::AutoSizeExtent(int& width, int& height) const
@@ -225,7 +235,7 @@ void TImage::ReadProperty(const std::string& name, const PropValue& value, vcl::
 }
 
 // ---------------------------------------------------------------------------
-TTimer::TTimer(TComponent* Owner) : TComponent(Owner), timer_(std::make_unique<QTimer>())
+TTimer::TTimer(TComponent* Owner) : TComponent(Owner), timer_(std::make_unique<vcl::detail::TimerPeer>())
 {
     timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { Tick(); });

@@ -1,12 +1,15 @@
 #pragma once
 // Panels, images and timers.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "Controls.h"
 
-class QTimer;
+namespace vcl::detail {
+struct TimerPeer;
+}  // namespace vcl::detail
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 
@@ -35,7 +38,6 @@ protected:
     TRect AlignRect() const override;
 
 private:
-    void Paint(QPainter& p);
     TBevelCut bevelOuter_ = bvRaised;
     TBevelCut bevelInner_ = bvNone;
     int bevelWidth_ = 1;
@@ -110,7 +112,7 @@ protected:
 private:
     void Update();
     void Tick();
-    std::unique_ptr<QTimer> timer_;
+    std::unique_ptr<vcl::detail::TimerPeer> timer_;
     bool enabled_ = true;
     int interval_ = 1000;
     bool inTick_ = false;

@@ -1,6 +1,6 @@
 // The text form parser. Knows nothing of widgets so that it can be fuzzed alone.
 
-#include "FormReader.h"
+#include "detail/FormReader.h"
 
 #include <charconv>
 #include <cmath>

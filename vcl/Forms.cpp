@@ -15,9 +15,13 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "FormReader.h"
 #include "Menus.h"
-#include "PropertyReaders.h"
+#include "detail/ControlPeer.h"
+#include "detail/FormReader.h"
+#include "detail/FormWindow.h"
+#include "detail/MenuPeer.h"
+#include "detail/PropertyReaders.h"
+#include "detail/QtGraphics.h"
 
 using vcl::detail::PropValue;
 using vcl::detail::SameIdent;
@@ -59,33 +63,11 @@ std::string CurrentExceptionMessage()
     }
 }
 
-TShiftState ShiftFrom(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons)
-{
-    TShiftState s;
-    if (mods & Qt::ShiftModifier) s.Include(ssShift);
-    if (mods & Qt::AltModifier) s.Include(ssAlt);
-    if (mods & Qt::ControlModifier) s.Include(ssCtrl);
-    if (buttons & Qt::LeftButton) s.Include(ssLeft);
-    if (buttons & Qt::RightButton) s.Include(ssRight);
-    if (buttons & Qt::MiddleButton) s.Include(ssMiddle);
-    return s;
-}
-
 void BringToFront(QWidget* w)
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;  // it has no stacking
     w->raise();
     w->activateWindow();
-}
-
-bool ButtonFrom(Qt::MouseButton b, TMouseButton& out)
-{
-    switch (b) {
-    case Qt::LeftButton: out = mbLeft; return true;
-    case Qt::RightButton: out = mbRight; return true;
-    case Qt::MiddleButton: out = mbMiddle; return true;
-    default: return false;
-    }
 }
 
 }  // namespace
@@ -113,71 +95,6 @@ bool Dispatch(const std::function<void()>& fn) noexcept
         return false;
     }
 }
-
-// The top-level window of a form: an optional menu bar over the client area.
-class FormWindow final : public QWidget {
-public:
-    TForm* form = nullptr;
-
-protected:
-    void resizeEvent(QResizeEvent*) override
-    {
-        if (form) form->LayoutWindow();
-    }
-    void moveEvent(QMoveEvent*) override
-    {
-        if (form) form->StoreBounds(pos().x(), pos().y(), width(), height());
-    }
-    void closeEvent(QCloseEvent* e) override
-    {
-        e->ignore();
-        if (form) Dispatch([this] { form->Close(); });
-    }
-    void hideEvent(QHideEvent* e) override
-    {
-        if (form && !e->spontaneous()) form->WindowHidden();
-    }
-};
-
-class ClientArea final : public QWidget {
-public:
-    explicit ClientArea(QWidget* parent) : QWidget(parent)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setFocusPolicy(Qt::ClickFocus);
-    }
-    TForm* form = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (form) form->PaintClient();
-    }
-    void resizeEvent(QResizeEvent*) override
-    {
-        if (form) form->ClientResized();
-    }
-    void mousePressEvent(QMouseEvent* e) override { Mouse(true, e); }
-    void mouseReleaseEvent(QMouseEvent* e) override { Mouse(false, e); }
-
-private:
-    void Mouse(bool down, QMouseEvent* e)
-    {
-        e->accept();
-        TMouseButton b;
-        if (!form || !ButtonFrom(e->button(), b)) return;
-        const QPoint p = e->position().toPoint();
-        form->MouseEvent(down, b, ShiftFrom(e->modifiers(), e->buttons()), p.x(), p.y());
-    }
-};
-
-namespace {
-FormWindow* NewFormWindow()
-{
-    Application->Initialize();
-    return new FormWindow;
-}
-}  // namespace
 
 }  // namespace vcl::detail
 
@@ -287,11 +204,12 @@ TForm* GetParentForm(const TControl* control)
 }
 
 TForm::TForm(TComponent* Owner)
-    : TWinControl(Owner, vcl::detail::NewFormWindow()),
-      window_(static_cast<vcl::detail::FormWindow*>(Widget())),
+    : TWinControl(Owner, vcl::detail::MakePeer(new vcl::detail::FormWindow)),
+      window_(vcl::detail::WidgetAs<vcl::detail::FormWindow>(*this)),
       client_(new vcl::detail::ClientArea(window_)),
       canvas_(std::make_unique<TCanvas>())
 {
+    vcl::detail::Access::Peer(*this).client = client_;
     window_->form = this;
     client_->form = this;
     StoreVisible(false);
@@ -305,7 +223,7 @@ TForm::TForm(TComponent* Owner)
 
 TForm::~TForm()
 {
-    if (modalLoop_) modalLoop_->quit();
+    if (window_->modalLoop) window_->modalLoop->quit();
     DestroyComponents();
     if (menu_) SetMenu(nullptr);
     window_->form = nullptr;
@@ -313,11 +231,9 @@ TForm::~TForm()
     Application->FormDestroyed(this);
 }
 
-QWidget* TForm::ClientWidget() const { return client_; }
-
 int TForm::MenuHeight(int width) const
 {
-    QMenuBar* bar = menu_ ? menu_->Bar() : nullptr;
+    QMenuBar* bar = menu_ ? vcl::detail::BarOf(*menu_) : nullptr;
     if (!bar) return 0;
     int h = bar->heightForWidth(width);
     if (h <= 0) h = bar->sizeHint().height();
@@ -328,7 +244,7 @@ void TForm::LayoutWindow()
 {
     const int w = window_->width(), h = window_->height();
     const int mh = MenuHeight(w);
-    if (QMenuBar* bar = menu_ ? menu_->Bar() : nullptr) bar->setGeometry(0, 0, w, mh);
+    if (QMenuBar* bar = menu_ ? vcl::detail::BarOf(*menu_) : nullptr) bar->setGeometry(0, 0, w, mh);
     client_->setGeometry(0, mh, w, std::max(h - mh, 0));
     StoreBounds(window_->x(), window_->y(), w, h);
     Realign();
@@ -380,7 +296,7 @@ void TForm::SetMenu(TMainMenu* menu)
     const int cw = client_->width(), ch = client_->height();
     if (menu_) {
         menu_->form_ = nullptr;
-        if (QMenuBar* bar = menu_->Bar()) {
+        if (QMenuBar* bar = vcl::detail::BarOf(*menu_)) {
             bar->hide();
             bar->setParent(nullptr);
         }
@@ -389,7 +305,7 @@ void TForm::SetMenu(TMainMenu* menu)
     if (menu_) {
         if (menu_->form_) menu_->form_->SetMenu(nullptr);
         menu_->form_ = this;
-        if (QMenuBar* bar = menu_->Bar()) {
+        if (QMenuBar* bar = vcl::detail::BarOf(*menu_)) {
             bar->setParent(window_);
             bar->show();
         }
@@ -482,18 +398,18 @@ void TForm::Hide()
 void TForm::WindowHidden()
 {
     StoreVisible(false);
-    if (modalLoop_) modalLoop_->quit();
+    if (window_->modalLoop) window_->modalLoop->quit();
 }
 
 void TForm::Close()
 {
-    if (modalLoop_ && modalResult_ == mrNone) modalResult_ = mrCancel;
+    if (window_->modalLoop && modalResult_ == mrNone) modalResult_ = mrCancel;
     TCloseAction action = caHide;
     if (!vcl::detail::Fire(OnClose, this, action) || action == caNone) {
-        if (modalLoop_) modalResult_ = mrNone;
+        if (window_->modalLoop) modalResult_ = mrNone;
         return;
     }
-    if (Application->MainForm() == this && !modalLoop_) {
+    if (Application->MainForm() == this && !window_->modalLoop) {
         Application->Terminate();
         return;
     }
@@ -507,24 +423,24 @@ void TForm::Close()
 void TForm::SetModalResult(TModalResult result)
 {
     modalResult_ = result;
-    if (modalLoop_ && result != mrNone) Close();
+    if (window_->modalLoop && result != mrNone) Close();
 }
 
 TModalResult TForm::ShowModal()
 {
-    if (window_->isVisible() || modalLoop_) throw Exception("Cannot make a visible window modal");
+    if (window_->isVisible() || window_->modalLoop) throw Exception("Cannot make a visible window modal");
     Application->Initialize();
     window_->setWindowModality(Qt::ApplicationModal);
     modalResult_ = mrNone;
     QEventLoop loop;
-    modalLoop_ = &loop;
+    window_->modalLoop = &loop;
     QPointer<QWidget> alive(window_);
     Show();
     while (alive && window_->isVisible() && modalResult_ == mrNone) {
         if (loop.exec() != 0) break;  // the application quit
     }
     if (!alive) return mrCancel;
-    modalLoop_ = nullptr;
+    window_->modalLoop = nullptr;
     if (window_->isVisible()) Hide();
     window_->setWindowModality(Qt::NonModal);
     if (modalResult_ == mrNone) modalResult_ = mrCancel;
@@ -551,12 +467,13 @@ void TForm::Repaint()
 void TForm::PaintClient()
 {
     QPainter p(client_);
-    p.fillRect(client_->rect(), ColorToQColor(Color()));
+    p.fillRect(client_->rect(), vcl::detail::ColorToQColor(Color()));
     painting_ = true;
     ++g_paintDepth;
-    canvas_->Attach(&p);
-    vcl::detail::Fire(OnPaint, this);
-    canvas_->Detach();
+    {
+        const vcl::detail::CanvasTarget target(*canvas_, p);
+        vcl::detail::Fire(OnPaint, this);
+    }
     --g_paintDepth;
     painting_ = false;
 }

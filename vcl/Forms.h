@@ -35,7 +35,6 @@
 #include "Graphics.h"
 #include "SysUtils.h"
 
-class QEventLoop;
 class TForm;
 class TMainMenu;
 
@@ -169,8 +168,6 @@ public:
     void Release();
     void Repaint() override;
 
-    QWidget* ClientWidget() const override;
-
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
@@ -214,7 +211,6 @@ private:
     int pendingClientHeight_ = -1;
     bool painting_ = false;
     TModalResult modalResult_ = mrNone;
-    QEventLoop* modalLoop_ = nullptr;
 };
 
 // The form a control sits on, or null.

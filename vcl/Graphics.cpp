@@ -14,6 +14,14 @@
 #include <QStringList>
 #include <QTransform>
 
+#include "detail/BitmapDecode.h"
+#include "detail/ImageLimits.h"
+#include "detail/QtGraphics.h"
+
+using vcl::detail::ColorToQColor;
+using vcl::detail::ColorToQRgb;
+using vcl::detail::QRgbToColor;
+
 // ---------------------------------------------------------------------------
 // Colours
 
@@ -116,6 +124,8 @@ TColor ColorToRGB(TColor color)
     return color;
 }
 
+namespace vcl::detail {
+
 QColor ColorToQColor(TColor color)
 {
     if (color == clNone) return QColor(Qt::transparent);
@@ -139,6 +149,8 @@ TColor QRgbToColor(QRgb rgb)
 {
     return RGB(std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb)));
 }
+
+}  // namespace vcl::detail
 
 bool ColorFromIdent(std::string_view ident, TColor& color)
 {
@@ -170,17 +182,17 @@ void TFont::SetSize(int points)
     Height = -((std::abs(points) * kPixelsPerInch + 36) / 72);
 }
 
-QFont TFont::ToQFont() const
+QFont vcl::detail::ToQFont(const TFont& f)
 {
     QFont font;
-    font.setFamilies(QStringList{QString::fromStdString(Name), QStringLiteral("DejaVu Sans"),
+    font.setFamilies(QStringList{QString::fromStdString(f.Name), QStringLiteral("DejaVu Sans"),
                                  QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(Height == 0 ? kDefaultHeight : std::max(1, std::abs(Height)));
-    font.setBold(Style.Contains(fsBold));
-    font.setItalic(Style.Contains(fsItalic));
-    font.setUnderline(Style.Contains(fsUnderline));
-    font.setStrikeOut(Style.Contains(fsStrikeOut));
+    font.setPixelSize(f.Height == 0 ? kDefaultHeight : std::max(1, std::abs(f.Height)));
+    font.setBold(f.Style.Contains(fsBold));
+    font.setItalic(f.Style.Contains(fsItalic));
+    font.setUnderline(f.Style.Contains(fsUnderline));
+    font.setStrikeOut(f.Style.Contains(fsStrikeOut));
     return font;
 }
 
@@ -192,7 +204,7 @@ namespace {
 // A copy of the graphic's image in which the transparent colour has alpha 0.
 QImage Masked(const TGraphic& graphic)
 {
-    const QImage& src = graphic.Image();
+    const QImage& src = vcl::detail::ImageOf(graphic);
     if (!graphic.Transparent()) return src;
     const TColor tc = graphic.TransparentColor();
     if (tc == clNone || tc == clDefault) return src;
@@ -234,25 +246,34 @@ QRect DrawableArea(const QPainter& p)
 
 }  // namespace
 
+TGraphic::TGraphic() : image_(std::make_unique<vcl::detail::GraphicImage>()) {}
+
+TGraphic::~TGraphic() = default;
+
+vcl::detail::CanvasTarget::CanvasTarget(TCanvas& canvas, QPainter& painter)
+    : canvas_(canvas), painter_(painter), previous_(Access::Target(canvas))
+{
+    Access::Target(canvas_) = this;
+}
+
+vcl::detail::CanvasTarget::~CanvasTarget() { Access::Target(canvas_) = previous_; }
+
 TCanvas::TCanvas(TBitmap* bitmap) : bitmap_(bitmap) {}
-
-void TCanvas::Attach(QPainter* painter) { painter_ = painter; }
-
-void TCanvas::Detach() { painter_ = nullptr; }
 
 template <class Fn>
 void TCanvas::Paint(Fn&& fn)
 {
-    if (painter_ != nullptr) {
-        if (!painter_->isActive()) throw Exception("Canvas does not allow drawing");
-        painter_->save();
-        Prepare(*painter_);
-        fn(*painter_);
-        painter_->restore();
+    if (target_ != nullptr) {
+        QPainter& painter = target_->Painter();
+        if (!painter.isActive()) throw Exception("Canvas does not allow drawing");
+        painter.save();
+        Prepare(painter);
+        fn(painter);
+        painter.restore();
         return;
     }
     if (bitmap_ == nullptr) throw Exception("Canvas does not allow drawing");
-    QImage& image = bitmap_->MutableImage();
+    QImage& image = vcl::detail::Access::Image(*bitmap_).image;
     if (image.isNull()) return;
     QPainter p(&image);
     Prepare(p);
@@ -321,6 +342,22 @@ void TCanvas::StretchDraw(const TRect& rect, const TGraphic* graphic)
     });
 }
 
+TColor TCanvas::Pixels(int x, int y) const
+{
+    if (bitmap_ == nullptr) return clNone;
+    const QImage& image = vcl::detail::ImageOf(*bitmap_);
+    if (!image.valid(x, y)) return clNone;
+    return QRgbToColor(image.pixel(x, y));
+}
+
+void TCanvas::SetPixels(int x, int y, TColor color)
+{
+    if (bitmap_ == nullptr) return;
+    QImage& image = vcl::detail::Access::Image(*bitmap_).image;
+    if (!image.valid(x, y) || color == clNone || color == clDefault) return;
+    image.setPixel(x, y, ColorToQRgb(color));
+}
+
 // ---------------------------------------------------------------------------
 // Bitmap
 
@@ -344,24 +381,27 @@ void TBitmap::SetSize(int width, int height)
     height = std::max(0, height);
     if (width == width_ && height == height_) return;
     if (!vcl::detail::ImageSizeAllowed(width, height)) throw Exception("Bitmap size is too large");
+    QImage& own = vcl::detail::Access::Image(*this).image;
     QImage resized;
     if (width > 0 && height > 0) {
         resized = QImage(width, height, QImage::Format_RGB32);
         if (resized.isNull()) throw Exception("Bitmap size is too large");
         resized.fill(qRgb(255, 255, 255));
-        const int keepW = std::min(width, image_.width());
-        const int keepH = std::min(height, image_.height());
+        const int keepW = std::min(width, own.width());
+        const int keepH = std::min(height, own.height());
         for (int y = 0; y < keepH; ++y)
-            std::memcpy(resized.scanLine(y), image_.constScanLine(y), std::size_t(keepW) * 4);
+            std::memcpy(resized.scanLine(y), own.constScanLine(y), std::size_t(keepW) * 4);
     }
-    image_ = std::move(resized);
+    own = std::move(resized);
     width_ = width;
     height_ = height;
 }
 
 void TBitmap::LoadFromFile(const std::string& path)
 {
-    const QString native = QString::fromStdString(vcl::detail::NativePath(path));
+    std::string nativePath = path;
+    std::replace(nativePath.begin(), nativePath.end(), '\\', '/');   // a backslash separates folders
+    const QString native = QString::fromStdString(nativePath);
     QFile file(native);
     if (QFileInfo(native).isDir() || !file.open(QIODevice::ReadOnly))
         throw Exception("Cannot open file " + path);
@@ -375,35 +415,38 @@ void TBitmap::LoadFromMemory(const void* data, std::size_t size)
     QImage decoded;
     if (!vcl::detail::DecodeBitmapFile(static_cast<const unsigned char*>(data), size, decoded))
         throw Exception(kNotValid);
-    SetImage(decoded);
+    vcl::detail::SetImage(*this, decoded);
 }
 
-void TBitmap::SetImage(const QImage& image)
+void TBitmap::Assign(const TGraphic& source)
 {
-    if (!vcl::detail::ImageSizeAllowed(image.width(), image.height()))
-        throw Exception("Bitmap size is too large");
-    if (image.isNull() || image.width() == 0 || image.height() == 0) {
-        image_ = QImage();
-        width_ = height_ = 0;
+    if (&source == this) return;
+    const QImage& image = vcl::detail::ImageOf(source);
+    if (image.isNull()) {
+        SetSize(0, 0);
+        SetSize(source.Width(), source.Height());
         return;
     }
-    image_ = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    width_ = image_.width();
-    height_ = image_.height();
+    vcl::detail::SetImage(*this, image);
 }
 
 TColor TBitmap::TransparentColor() const
 {
     if (transparentColor_ != clDefault) return transparentColor_;
-    if (image_.isNull()) return clDefault;
-    return QRgbToColor(image_.pixel(0, image_.height() - 1));
+    const QImage& image = vcl::detail::ImageOf(*this);
+    if (image.isNull()) return clDefault;
+    return QRgbToColor(image.pixel(0, image.height() - 1));
 }
 
-namespace vcl::detail {
-std::string NativePath(const std::string& path)
+void vcl::detail::SetImage(TBitmap& bitmap, const QImage& image)
 {
-    std::string native = path;
-    std::replace(native.begin(), native.end(), '\\', '/');
-    return native;
+    if (!ImageSizeAllowed(image.width(), image.height())) throw Exception("Bitmap size is too large");
+    QImage& own = Access::Image(bitmap).image;
+    if (image.isNull() || image.width() == 0 || image.height() == 0) {
+        own = QImage();
+        Access::SetBitmapSize(bitmap, 0, 0);
+        return;
+    }
+    own = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    Access::SetBitmapSize(bitmap, own.width(), own.height());
 }
-}  // namespace vcl::detail

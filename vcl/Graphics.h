@@ -11,14 +11,15 @@
 #include <string>
 #include <string_view>
 
-#include <QColor>
-#include <QFont>
-#include <QImage>
-
 #include "SysUtils.h"
 
-class QPainter;
 class TBitmap;
+
+namespace vcl::detail {
+struct Access;
+struct GraphicImage;
+struct CanvasTarget;
+}  // namespace vcl::detail
 
 // ---------------------------------------------------------------------------
 // Colours: red in the lowest byte, then green, then blue; the top byte is 0
@@ -74,19 +75,13 @@ constexpr TColor cl3DDkShadow      = RGB(105, 105, 105);
 constexpr TColor cl3DLight         = RGB(227, 227, 227);
 
 // No colour at all (drawn as fully transparent), and "whatever the context
-// uses by default" (an invalid QColor).
+// uses by default".
 constexpr TColor clNone    = 0x1FFFFFFF;
 constexpr TColor clDefault = 0x20000000;
 
 // Resolves a Windows system-colour code (0x80000000 | index, as numeric form
 // resources may hold it) to its fixed RGB value; other colours pass unchanged.
 TColor ColorToRGB(TColor color);
-// clNone gives Qt::transparent, clDefault an invalid QColor; anything else is opaque.
-QColor ColorToQColor(TColor color);
-// Opaque; clNone and clDefault give 0 (transparent black).
-QRgb ColorToQRgb(TColor color);
-TColor QColorToColor(const QColor& color);   // alpha is dropped
-TColor QRgbToColor(QRgb rgb);                // alpha is dropped
 // Maps an identifier such as "clBtnFace" (any letter case) to its colour.
 bool ColorFromIdent(std::string_view ident, TColor& color);
 
@@ -129,8 +124,6 @@ struct TFont {
 
     int Size() const;
     void SetSize(int points);   // sets Height to minus the pixel height
-    // The family is tried first, with a sans-serif fallback when it is missing.
-    QFont ToQFont() const;
 
     bool operator==(const TFont&) const = default;
 };
@@ -171,17 +164,24 @@ constexpr TRect Rect(int left, int top, int right, int bottom)
 // Anything a canvas can draw: a bitmap or a decoded picture.
 class TGraphic {
 public:
-    virtual ~TGraphic() = default;
+    TGraphic(const TGraphic&) = delete;
+    TGraphic& operator=(const TGraphic&) = delete;
+    virtual ~TGraphic();
     virtual int Width() const = 0;
     virtual int Height() const = 0;
-    // Format_RGB32; a null image when empty.
-    virtual const QImage& Image() const = 0;
     // Replaces the picture with one decoded from memory; throws Exception on bad data
     // and then leaves the picture as it was.
     virtual void LoadFromMemory(const void* data, std::size_t size) = 0;
     virtual bool Transparent() const { return false; }
     virtual TColor TransparentColor() const { return clNone; }
     bool Empty() const { return Width() == 0 || Height() == 0; }
+
+protected:
+    TGraphic();
+
+private:
+    friend struct vcl::detail::Access;
+    std::unique_ptr<vcl::detail::GraphicImage> image_;   // the pixels, or none
 };
 
 class TCanvas {
@@ -195,13 +195,9 @@ public:
     TPen Pen;
     TFont Font;
 
-    // While attached, drawing goes to the painter (in its coordinates) instead
-    // of the bitmap. The painter's state is restored after every call. Drawing
-    // with neither a bitmap nor an active painter throws
+    // A form's canvas draws on the window while OnPaint runs, in client
+    // coordinates. Drawing with neither a bitmap nor an open paint throws
     // "Canvas does not allow drawing".
-    void Attach(QPainter* painter);
-    void Detach();
-    QPainter* Painter() const { return painter_; }
 
     // Fills with the brush, then outlines with the pen inside the rectangle.
     // Right and bottom are exclusive.
@@ -214,11 +210,17 @@ public:
     // nearest neighbour. An empty rectangle draws nothing.
     void StretchDraw(const TRect& rect, const TGraphic* graphic);
 
+    // One pixel of the bitmap the canvas belongs to; clNone outside it, or
+    // for a canvas without a bitmap. Setting a pixel outside does nothing.
+    TColor Pixels(int x, int y) const;
+    void SetPixels(int x, int y, TColor color);
+
 private:
+    friend struct vcl::detail::Access;
     template <class Fn> void Paint(Fn&& fn);
 
     TBitmap* bitmap_;
-    QPainter* painter_ = nullptr;
+    vcl::detail::CanvasTarget* target_ = nullptr;   // set while a paint is open
 };
 
 class TBitmap : public TGraphic {
@@ -242,8 +244,8 @@ public:
     void LoadFromFile(const std::string& path);
     // Decodes a whole .bmp file held in memory; throws "Bitmap image is not valid".
     void LoadFromMemory(const void* data, std::size_t size) override;
-    // Takes a copy of the image (converted to Format_RGB32).
-    void SetImage(const QImage& image);
+    // Takes the size and a copy of the pixels of any graphic.
+    void Assign(const TGraphic& source);
 
     bool Transparent() const override { return transparent_; }
     void SetTransparent(bool transparent) { transparent_ = transparent; }
@@ -252,28 +254,12 @@ public:
     void SetTransparentColor(TColor color) { transparentColor_ = color; }
 
     TCanvas* Canvas() { return canvas_.get(); }
-    const QImage& Image() const override { return image_; }
 
 private:
-    friend class TCanvas;
-    QImage& MutableImage() { return image_; }
-
+    friend struct vcl::detail::Access;
     int width_ = 0;
     int height_ = 0;
-    QImage image_;
     bool transparent_ = false;
     TColor transparentColor_ = clDefault;
     std::unique_ptr<TCanvas> canvas_;
 };
-
-namespace vcl::detail {
-// Largest picture any loader accepts.
-constexpr int kMaxImageSide = 16384;
-constexpr std::int64_t kMaxImagePixels = 64 * 1024 * 1024;
-bool ImageSizeAllowed(std::int64_t width, std::int64_t height);
-
-// Decodes a .bmp file into a Format_RGB32 image; false when it is not valid.
-bool DecodeBitmapFile(const unsigned char* data, std::size_t size, QImage& out);
-// Maps a path that may use backslashes to this system's separators.
-std::string NativePath(const std::string& path);
-}  // namespace vcl::detail

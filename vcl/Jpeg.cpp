@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "JpegDecode.h"
+#include "detail/JpegDecode.h"
+#include "detail/QtGraphics.h"
 
 void TJPEGImage::LoadFromMemory(const void* data, std::size_t size)
 {
@@ -20,5 +21,9 @@ void TJPEGImage::LoadFromMemory(const void* data, std::size_t size)
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < decoded.width; ++x, src += 3) line[x] = qRgb(src[0], src[1], src[2]);
     }
-    image_ = std::move(image);
+    vcl::detail::Access::Image(*this).image = std::move(image);
 }
+
+int TJPEGImage::Width() const { return vcl::detail::ImageOf(*this).width(); }
+
+int TJPEGImage::Height() const { return vcl::detail::ImageOf(*this).height(); }

@@ -3,8 +3,6 @@
 
 #include <cstddef>
 
-#include <QImage>
-
 #include "Graphics.h"
 
 class TJPEGImage : public TGraphic {
@@ -17,14 +15,9 @@ public:
     // as it was. Pictures over 16384 on a side or 64 Mpixel are refused.
     void LoadFromMemory(const void* data, std::size_t size) override;
 
-    int Width() const override { return image_.width(); }
-    int Height() const override { return image_.height(); }
-    // Format_RGB32; a null image until a picture is loaded.
-    const QImage& Image() const override { return image_; }
+    int Width() const override;    // 0 until a picture is loaded
+    int Height() const override;
 
     // Gives the bitmap this picture's size and pixels.
-    void AssignTo(TBitmap& bitmap) const { bitmap.SetImage(image_); }
-
-private:
-    QImage image_;
+    void AssignTo(TBitmap& bitmap) const { bitmap.Assign(*this); }
 };

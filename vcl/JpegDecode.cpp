@@ -2,7 +2,7 @@
 // calling error_exit, which must not return: it jumps back into DecodeJpeg,
 // whose frame and the library's own hold no objects with destructors.
 
-#include "JpegDecode.h"
+#include "detail/JpegDecode.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -11,7 +11,7 @@
 
 #include <jpeglib.h>
 
-#include "Graphics.h"
+#include "detail/ImageLimits.h"
 
 namespace vcl::detail {
 namespace {

@@ -6,15 +6,31 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "FormReader.h"
 #include "Forms.h"
+#include "detail/FormReader.h"
+#include "detail/MenuPeer.h"
 
 using vcl::detail::PropValue;
 using vcl::detail::SameIdent;
 
-TMenuItem::TMenuItem(TComponent* Owner) : TComponent(Owner), action_(new QAction)
+namespace {
+// Where an item's children go: its submenu, made on first use, or the menu bar.
+QWidget* Container(vcl::detail::MenuItemPeer& peer)
 {
-    QObject::connect(action_, &QAction::triggered, action_, [this] { Triggered(); });
+    if (peer.container) return peer.container;
+    if (!peer.menu) {
+        peer.menu = new QMenu;
+        peer.menu->setTitle(peer.action->text());
+        peer.action->setMenu(peer.menu);
+    }
+    return peer.menu;
+}
+}  // namespace
+
+TMenuItem::TMenuItem(TComponent* Owner) : TComponent(Owner), peer_(std::make_unique<vcl::detail::MenuItemPeer>())
+{
+    peer_->action = new QAction;
+    QObject::connect(peer_->action, &QAction::triggered, peer_->action, [this] { Triggered(); });
 }
 
 TMenuItem::~TMenuItem()
@@ -22,56 +38,45 @@ TMenuItem::~TMenuItem()
     if (parent_) parent_->Remove(this);
     for (TMenuItem* child : items_) child->parent_ = nullptr;
     items_.clear();
-    delete menu_;
-    delete action_;
+    delete peer_->menu;
+    delete peer_->action;
 }
 
 void TMenuItem::Triggered()
 {
     // Qt toggles a checkable action before it reports the trigger; put the
     // mark back so that only the handler decides.
-    action_->setChecked(checked_);
+    peer_->action->setChecked(checked_);
     vcl::detail::Fire(OnClick, this);
 }
 
-void TMenuItem::Click() { action_->trigger(); }
+void TMenuItem::Click() { peer_->action->trigger(); }
 
 void TMenuItem::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    action_->setText(QString::fromStdString(caption));
-    action_->setSeparator(IsLine());
-    if (menu_) menu_->setTitle(action_->text());
+    peer_->action->setText(QString::fromStdString(caption));
+    peer_->action->setSeparator(IsLine());
+    if (peer_->menu) peer_->menu->setTitle(peer_->action->text());
 }
 
 void TMenuItem::SetChecked(bool checked)
 {
     checked_ = checked;
-    action_->setCheckable(checked);
-    action_->setChecked(checked);
+    peer_->action->setCheckable(checked);
+    peer_->action->setChecked(checked);
 }
 
 void TMenuItem::SetEnabled(bool enabled)
 {
     enabled_ = enabled;
-    action_->setEnabled(enabled);
+    peer_->action->setEnabled(enabled);
 }
 
 void TMenuItem::SetVisible(bool visible)
 {
     visible_ = visible;
-    action_->setVisible(visible);
-}
-
-QWidget* TMenuItem::Container()
-{
-    if (container_) return container_;
-    if (!menu_) {
-        menu_ = new QMenu;
-        menu_->setTitle(action_->text());
-        action_->setMenu(menu_);
-    }
-    return menu_;
+    peer_->action->setVisible(visible);
 }
 
 void TMenuItem::Add(TMenuItem* item)
@@ -82,7 +87,7 @@ void TMenuItem::Add(TMenuItem* item)
     if (item->parent_) item->parent_->Remove(item);
     items_.push_back(item);
     item->parent_ = this;
-    Container()->addAction(item->action_);
+    Container(*peer_)->addAction(item->peer_->action);
 }
 
 void TMenuItem::Remove(TMenuItem* item)
@@ -91,7 +96,7 @@ void TMenuItem::Remove(TMenuItem* item)
     if (it == items_.end()) return;
     items_.erase(it);
     item->parent_ = nullptr;
-    Container()->removeAction(item->action_);
+    Container(*peer_)->removeAction(item->peer_->action);
 }
 
 void TMenuItem::SetParentComponent(TComponent* parent)
@@ -121,17 +126,17 @@ void TMenuItem::ReadProperty(const std::string& name, const PropValue& value, vc
 }
 
 // ---------------------------------------------------------------------------
-TMainMenu::TMainMenu(TComponent* Owner) : TComponent(Owner), root_(new TMenuItem(nullptr)), bar_(new QMenuBar)
+TMainMenu::TMainMenu(TComponent* Owner)
+    : TComponent(Owner), root_(new TMenuItem(nullptr)), peer_(std::make_unique<vcl::detail::MainMenuPeer>())
 {
-    bar_->setNativeMenuBar(false);
-    root_->container_ = bar_;
+    peer_->bar = new QMenuBar;
+    peer_->bar->setNativeMenuBar(false);
+    root_->peer_->container = peer_->bar;
 }
 
 TMainMenu::~TMainMenu()
 {
     if (form_) form_->SetMenu(nullptr);
     delete root_;
-    delete bar_;
+    delete peer_->bar;
 }
-
-QMenuBar* TMainMenu::Bar() const { return bar_; }

@@ -1,17 +1,20 @@
 #pragma once
 // Main menus and their items.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes.h"
 
-class QAction;
-class QMenu;
-class QMenuBar;
-class QWidget;
 class TForm;
 class TMainMenu;
+
+namespace vcl::detail {
+struct Access;
+struct MenuItemPeer;
+struct MainMenuPeer;
+}  // namespace vcl::detail
 
 // A menu item. '&' in the caption marks the access letter; the caption "-"
 // makes a separator line. An item with children opens a submenu; one without
@@ -43,8 +46,6 @@ public:
 
     TNotifyEvent OnClick;
 
-    QAction* Action() const { return action_; }
-
 protected:
     void ReadProperty(const std::string& name, const vcl::detail::PropValue& value,
                       vcl::detail::ReadContext& context) override;
@@ -52,16 +53,14 @@ protected:
 
 private:
     friend class TMainMenu;
-    QWidget* Container();
+    friend struct vcl::detail::Access;
     void Triggered();
 
     std::string caption_;
     bool checked_ = false;
     bool enabled_ = true;
     bool visible_ = true;
-    QAction* action_;
-    QMenu* menu_ = nullptr;
-    QWidget* container_ = nullptr;  // the menu bar, for the root of a main menu
+    std::unique_ptr<vcl::detail::MenuItemPeer> peer_;
     TMenuItem* parent_ = nullptr;
     std::vector<TMenuItem*> items_;
 };
@@ -74,11 +73,11 @@ public:
 
     // The invisible root item; its children are the menu bar's entries.
     TMenuItem* Items() const { return root_; }
-    QMenuBar* Bar() const;
 
 private:
     friend class TForm;
+    friend struct vcl::detail::Access;
     TMenuItem* root_;
-    QMenuBar* bar_;
+    std::unique_ptr<vcl::detail::MainMenuPeer> peer_;
     TForm* form_ = nullptr;
 };

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "FormReader.h"
+#include "detail/FormReader.h"
 
 namespace {
 

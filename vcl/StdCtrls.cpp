@@ -4,10 +4,13 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
-#include "ControlWidget.h"
-#include "FormReader.h"
+#include "detail/ControlWidget.h"
+#include "detail/ControlPeer.h"
+#include "detail/FormReader.h"
+#include "detail/QtGraphics.h"
 #include "Forms.h"
 
+using vcl::detail::ColorToQColor;
 using vcl::detail::PropValue;
 using vcl::detail::SameIdent;
 
@@ -30,22 +33,22 @@ TAlignment ReadAlignment(const PropValue& v)
 }  // namespace
 
 // ---------------------------------------------------------------------------
-TLabel::TLabel(TComponent* Owner) : TControl(Owner, new vcl::detail::ControlWidget)
+TLabel::TLabel(TComponent* Owner) : TControl(Owner, vcl::detail::MakePeer(new vcl::detail::ControlWidget))
 {
     autoSize_ = true;
     SetParentColor(true);
-    auto* w = Painted(Widget());
+    auto* w = Painted(vcl::detail::WidgetOf(*this));
     w->paint = [this](QPainter& p) {
-        const QRect r = Widget()->rect();
+        const QRect r = vcl::detail::WidgetOf(*this)->rect();
         if (!transparent_) p.fillRect(r, ColorToQColor(Color()));
-        p.setFont(Widget()->font());
+        p.setFont(vcl::detail::WidgetOf(*this)->font());
         p.setPen(ColorToQColor(Font().Color));
         int flags = int(ToQt(alignment_)) | Qt::AlignTop | Qt::TextShowMnemonic;
         if (wordWrap_) flags |= Qt::TextWordWrap;
         p.drawText(r, flags, QString::fromStdString(Caption()));
     };
     w->released = [this](QMouseEvent* e) {
-        if (e->button() == Qt::LeftButton && Widget()->rect().contains(e->position().toPoint()))
+        if (e->button() == Qt::LeftButton && vcl::detail::WidgetOf(*this)->rect().contains(e->position().toPoint()))
             vcl::detail::Fire(OnClick, this);
     };
 }
@@ -59,29 +62,29 @@ void TLabel::SetAutoSize(bool autoSize)
 void TLabel::SetAlignment(TAlignment alignment)
 {
     alignment_ = alignment;
-    Widget()->update();
+    vcl::detail::WidgetOf(*this)->update();
 }
 
 void TLabel::SetWordWrap(bool wordWrap)
 {
     wordWrap_ = wordWrap;
-    Widget()->update();
+    vcl::detail::WidgetOf(*this)->update();
     AdjustSize();
 }
 
 void TLabel::SetTransparent(bool transparent)
 {
     transparent_ = transparent;
-    Widget()->update();
+    vcl::detail::WidgetOf(*this)->update();
 }
 
-void TLabel::CaptionChanged() { Widget()->update(); }
+void TLabel::CaptionChanged() { vcl::detail::WidgetOf(*this)->update(); }
 
-void TLabel::ColorChanged() { Widget()->update(); }
+void TLabel::ColorChanged() { vcl::detail::WidgetOf(*this)->update(); }
 
 bool TLabel::AutoSizeExtent(int& width, int& height) const
 {
-    const QFontMetrics fm(Font().ToQFont());
+    const QFontMetrics fm(vcl::detail::ToQFont(Font()));
     const QString text = QString::fromStdString(Caption());
     if (wordWrap_) {
         const QRect r = fm.boundingRect(QRect(0, 0, std::max(Width(), 1), 100000),
@@ -113,10 +116,10 @@ void TLabel::ReadProperty(const std::string& name, const PropValue& value, vcl::
 }
 
 // ---------------------------------------------------------------------------
-TButton::TButton(TComponent* Owner) : TControl(Owner, new QPushButton)
+TButton::TButton(TComponent* Owner) : TControl(Owner, vcl::detail::MakePeer(new QPushButton))
 {
     MakeFocusable();
-    auto* b = static_cast<QPushButton*>(Widget());
+    auto* b = static_cast<QPushButton*>(vcl::detail::WidgetOf(*this));
     b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, b, [this] { Clicked(); });
 }
@@ -128,15 +131,15 @@ void TButton::Clicked()
         if (TForm* f = GetParentForm(this)) f->SetModalResult(modalResult_);
 }
 
-void TButton::Click() { static_cast<QPushButton*>(Widget())->click(); }
+void TButton::Click() { static_cast<QPushButton*>(vcl::detail::WidgetOf(*this))->click(); }
 
 void TButton::SetDefault(bool value)
 {
     default_ = value;
-    static_cast<QPushButton*>(Widget())->setDefault(value);
+    static_cast<QPushButton*>(vcl::detail::WidgetOf(*this))->setDefault(value);
 }
 
-void TButton::CaptionChanged() { static_cast<QPushButton*>(Widget())->setText(QString::fromStdString(Caption())); }
+void TButton::CaptionChanged() { static_cast<QPushButton*>(vcl::detail::WidgetOf(*this))->setText(QString::fromStdString(Caption())); }
 
 void TButton::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
 {
@@ -164,16 +167,16 @@ void TButton::ReadProperty(const std::string& name, const PropValue& value, vcl:
 }
 
 // ---------------------------------------------------------------------------
-TCheckBox::TCheckBox(TComponent* Owner) : TControl(Owner, new QCheckBox)
+TCheckBox::TCheckBox(TComponent* Owner) : TControl(Owner, vcl::detail::MakePeer(new QCheckBox))
 {
     MakeFocusable();
-    auto* b = static_cast<QCheckBox*>(Widget());
+    auto* b = static_cast<QCheckBox*>(vcl::detail::WidgetOf(*this));
     QObject::connect(b, &QCheckBox::clicked, b, [this] { vcl::detail::Fire(OnClick, this); });
 }
 
 TCheckBoxState TCheckBox::State() const
 {
-    switch (static_cast<QCheckBox*>(Widget())->checkState()) {
+    switch (static_cast<QCheckBox*>(vcl::detail::WidgetOf(*this))->checkState()) {
     case Qt::Checked: return cbChecked;
     case Qt::PartiallyChecked: return cbGrayed;
     default: return cbUnchecked;
@@ -182,16 +185,18 @@ TCheckBoxState TCheckBox::State() const
 
 void TCheckBox::SetState(TCheckBoxState state)
 {
-    auto* b = static_cast<QCheckBox*>(Widget());
+    auto* b = static_cast<QCheckBox*>(vcl::detail::WidgetOf(*this));
     if (state == cbGrayed) b->setTristate(true);
     b->setCheckState(state == cbChecked ? Qt::Checked : state == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
-bool TCheckBox::AllowGrayed() const { return static_cast<QCheckBox*>(Widget())->isTristate(); }
+void TCheckBox::Click() { static_cast<QCheckBox*>(vcl::detail::WidgetOf(*this))->click(); }
 
-void TCheckBox::SetAllowGrayed(bool allow) { static_cast<QCheckBox*>(Widget())->setTristate(allow); }
+bool TCheckBox::AllowGrayed() const { return static_cast<QCheckBox*>(vcl::detail::WidgetOf(*this))->isTristate(); }
 
-void TCheckBox::CaptionChanged() { static_cast<QCheckBox*>(Widget())->setText(QString::fromStdString(Caption())); }
+void TCheckBox::SetAllowGrayed(bool allow) { static_cast<QCheckBox*>(vcl::detail::WidgetOf(*this))->setTristate(allow); }
+
+void TCheckBox::CaptionChanged() { static_cast<QCheckBox*>(vcl::detail::WidgetOf(*this))->setText(QString::fromStdString(Caption())); }
 
 void TCheckBox::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
 {

@@ -38,7 +38,8 @@ class TButton : public TControl {
 public:
     explicit TButton(TComponent* Owner);
 
-    // A click: OnClick through the dispatch point, then the modal result.
+    // As the user's click: OnClick through the dispatch point, then the modal
+    // result. A disabled button ignores it.
     void Click();
     // When not mrNone, a click sets it as the modal result of the button's form.
     int ModalResult() const { return modalResult_; }
@@ -75,6 +76,10 @@ public:
     void SetState(TCheckBoxState state);
     bool AllowGrayed() const;
     void SetAllowGrayed(bool allow);
+
+    // As the user's click: moves to the next state and runs OnClick through
+    // the dispatch point. A disabled box ignores it.
+    void Click();
 
     TNotifyEvent OnClick;
 

@@ -6,7 +6,7 @@
 
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
-#include "FormReader.h"
+#include "detail/FormReader.h"
 #include "Forms.h"
 #include "Menus.h"
 #include "StdCtrls.h"

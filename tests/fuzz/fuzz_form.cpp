@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "FormReader.h"
+#include "detail/FormReader.h"
 #include "SysUtils.h"
 
 namespace {

@@ -1,15 +1,22 @@
 #include "ModalWatcher.h"
 
+#include <chrono>
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateTime>
-#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include "Forms.h"
+#include "detail/FormWindow.h"
 
 namespace vcl::testing {
 
 namespace {
+using Clock = std::chrono::steady_clock;
 int g_liveWatchers = 0;
 
 void PressDefault(QMessageBox* box)
@@ -21,85 +28,114 @@ void PressDefault(QMessageBox* box)
     else
         box->close();
 }
+
+BoxIcon IconOf(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::Information: return BoxIcon::Information;
+    case QMessageBox::Warning: return BoxIcon::Warning;
+    case QMessageBox::Critical: return BoxIcon::Critical;
+    case QMessageBox::Question: return BoxIcon::Question;
+    default: return BoxIcon::None;
+    }
+}
 }  // namespace
 
-// Forgets the window it watches once that is hidden, so that the same window
-// shown again is answered again.
-class ModalWatcher::HideFilter final : public QObject {
+class ModalWatcher::State final : public QObject {
 public:
-    explicit HideFilter(ModalWatcher& w) : watcher_(w) {}
+    State(std::function<void(TForm*)> onWindow, int timeoutMs) : onWindow_(std::move(onWindow)), timeout_(timeoutMs)
+    {
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+        timer_.start(2);
+    }
+    ~State() override
+    {
+        timer_.stop();
+        if (current_) current_->removeEventFilter(this);
+    }
+
+    std::function<bool()> ready;
+    std::vector<SeenBox> boxes;
+    int windows = 0;
+
+protected:
+    // Forgets the window it watches once that is hidden, so that the same
+    // window shown again is answered again.
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Hide && o == watcher_.current_) watcher_.current_ = nullptr;
+        if (e->type() == QEvent::Hide && o == current_) current_ = nullptr;
         return false;
     }
 
 private:
-    ModalWatcher& watcher_;
+    void Poll()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible()) {
+            current_ = nullptr;
+            return;
+        }
+        const Clock::time_point now = Clock::now();
+        if (w != current_) {
+            if (current_) current_->removeEventFilter(this);
+            current_ = w;
+            w->installEventFilter(this);
+            since_ = now;
+            answered_ = false;
+        }
+        if (now - since_ > timeout_) {
+            ADD_FAILURE() << "a modal window stayed open for " << timeout_.count()
+                          << " ms: " << w->windowTitle().toStdString();
+            current_ = nullptr;
+            w->hide();
+            return;
+        }
+        if (answered_ || (ready && !ready())) return;
+        answered_ = true;
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            SeenBox seen;
+            seen.caption = box->windowTitle().toStdString();
+            seen.text = box->text().toStdString();
+            seen.icon = IconOf(box->icon());
+            for (QAbstractButton* b : box->buttons()) seen.buttons.push_back(b->text().toStdString());
+            boxes.push_back(seen);
+            PressDefault(box);
+            return;
+        }
+        ++windows;
+        TForm* form = vcl::detail::FormOfWindow(w);
+        QPointer<QWidget> alive(w);
+        if (onWindow_) onWindow_(form);
+        if (alive && (!onWindow_ || !form)) w->close();
+    }
+
+    std::function<void(TForm*)> onWindow_;
+    std::chrono::milliseconds timeout_;
+    QTimer timer_;
+    QPointer<QWidget> current_;
+    Clock::time_point since_{};
+    bool answered_ = false;
 };
 
-ModalWatcher::ModalWatcher(std::function<void(QWidget*)> onWindow, int timeoutMs)
-    : onWindow_(std::move(onWindow)), timeoutMs_(timeoutMs), hideFilter_(std::make_unique<HideFilter>(*this))
+ModalWatcher::ModalWatcher(std::function<void(TForm*)> onWindow, int timeoutMs)
+    : state_(std::make_unique<State>(std::move(onWindow), timeoutMs))
 {
     ++g_liveWatchers;
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    timer_.start(2);
 }
 
-ModalWatcher::~ModalWatcher()
-{
-    timer_.stop();
-    if (current_) current_->removeEventFilter(hideFilter_.get());
-    --g_liveWatchers;
-}
+ModalWatcher::~ModalWatcher() { --g_liveWatchers; }
 
-void ModalWatcher::Poll()
-{
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w || !w->isVisible()) {
-        current_ = nullptr;
-        return;
-    }
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (w != current_) {
-        if (current_) current_->removeEventFilter(hideFilter_.get());
-        current_ = w;
-        w->installEventFilter(hideFilter_.get());
-        since_ = now;
-        answered_ = false;
-    }
-    if (now - since_ > timeoutMs_) {
-        ADD_FAILURE() << "a modal window stayed open for " << timeoutMs_ << " ms: "
-                      << w->windowTitle().toStdString();
-        current_ = nullptr;
-        w->hide();
-        return;
-    }
-    if (answered_ || (ready_ && !ready_())) return;
-    answered_ = true;
-    if (auto* box = qobject_cast<QMessageBox*>(w)) {
-        SeenBox seen;
-        seen.caption = box->windowTitle().toStdString();
-        seen.text = box->text().toStdString();
-        seen.icon = box->icon();
-        for (QAbstractButton* b : box->buttons()) seen.buttons.push_back(b->text().toStdString());
-        boxes_.push_back(seen);
-        PressDefault(box);
-        return;
-    }
-    ++windows_;
-    if (onWindow_)
-        onWindow_(w);
-    else
-        w->close();
-}
+void ModalWatcher::AnswerWhen(std::function<bool()> ready) { state_->ready = std::move(ready); }
+
+const std::vector<SeenBox>& ModalWatcher::Boxes() const { return state_->boxes; }
+
+int ModalWatcher::WindowsSeen() const { return state_->windows; }
 
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    QElapsedTimer t;
-    t.start();
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!done()) {
-        if (t.elapsed() > timeoutMs) return false;
+        if (Clock::now() > end) return false;
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;

@@ -11,49 +11,43 @@
 #include <string>
 #include <vector>
 
-#include <QMessageBox>
-#include <QPointer>
-#include <QTimer>
+class TForm;
 
 namespace vcl::testing {
+
+enum class BoxIcon { None, Information, Warning, Critical, Question };
 
 struct SeenBox {
     std::string caption;
     std::string text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    BoxIcon icon = BoxIcon::None;
     std::vector<std::string> buttons;
 };
 
 class ModalWatcher {
 public:
-    // A modal window that is no message box is handed to onWindow, which
-    // should close it; when none is given it is closed. A modal window still
-    // open after timeoutMs fails the test and is closed.
-    explicit ModalWatcher(std::function<void(QWidget*)> onWindow = {}, int timeoutMs = 5000);
+    // A modal window that is no message box is handed to onWindow: the form
+    // whose window it is (ShowModal), which the callback should close, for
+    // instance by clicking its OK button; when no callback is given the form
+    // is closed as by the window's close button. A modal window of no form
+    // is passed as nullptr and closed. A modal window still open after
+    // timeoutMs (a monotonic clock) fails the test and is hidden.
+    explicit ModalWatcher(std::function<void(TForm*)> onWindow = {}, int timeoutMs = 5000);
     ~ModalWatcher();
     ModalWatcher(const ModalWatcher&) = delete;
     ModalWatcher& operator=(const ModalWatcher&) = delete;
 
-    // Answer only once this holds (checked at every poll).
-    void AnswerWhen(std::function<bool()> ready) { ready_ = std::move(ready); }
+    // Answer only once this holds (checked at every poll, about every 2 ms).
+    void AnswerWhen(std::function<bool()> ready);
 
-    const std::vector<SeenBox>& Boxes() const { return boxes_; }
-    int WindowsSeen() const { return windows_; }
+    // The message boxes answered so far, in order.
+    const std::vector<SeenBox>& Boxes() const;
+    // How many modal windows that were no message box were handed on.
+    int WindowsSeen() const;
 
 private:
-    void Poll();
-
-    std::function<void(QWidget*)> onWindow_;
-    std::function<bool()> ready_;
-    int timeoutMs_;
-    QTimer timer_;
-    class HideFilter;
-    std::unique_ptr<HideFilter> hideFilter_;
-    QPointer<QWidget> current_;
-    qint64 since_ = 0;
-    bool answered_ = false;
-    std::vector<SeenBox> boxes_;
-    int windows_ = 0;
+    class State;
+    std::unique_ptr<State> state_;
 };
 
 // Handles events until done() holds or the time runs out; returns done().

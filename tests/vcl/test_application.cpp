@@ -38,7 +38,7 @@ TEST(ErrorBox, ShowsTheMessageWithTheFullStopRule)
         ASSERT_EQ(watcher.Boxes().size(), 1u) << c.message;
         EXPECT_EQ(watcher.Boxes()[0].text, c.shown);
         EXPECT_EQ(watcher.Boxes()[0].caption, "Corvan Draughts!!");
-        EXPECT_EQ(watcher.Boxes()[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(watcher.Boxes()[0].icon, vcl::testing::BoxIcon::Critical);
         EXPECT_EQ(watcher.Boxes()[0].buttons, (std::vector<std::string>{"OK"}));
     }
 }

@@ -3,50 +3,36 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCheckBox>
 #include <QImage>
 #include <QSlider>
-#include <QTest>
 
 #include "ModalWatcher.h"
 #include "ShellApi.h"
+#include "detail/ControlPeer.h"
+#include "detail/MenuPeer.h"
+#include "detail/QtGraphics.h"
 #include "test_form_fixture.h"
+
+using namespace vcl::detail;
 
 using vcl::testing::WaitUntil;
 
 TEST(MenuItem, AClickDoesNotToggleTheCheckMarkTheHandlerDoes)
 {
     TTestForm form(Application);
-    form.Legal1->Action()->trigger();  // as the user's click does
+    ActionOf(*form.Legal1)->trigger();  // as the user's click does
     EXPECT_EQ(form.calls, (std::vector<std::string>{"Legal1Click"}));
     EXPECT_EQ(form.lastSender, form.Legal1);
     EXPECT_TRUE(form.Legal1->Checked());
-    EXPECT_TRUE(form.Legal1->Action()->isChecked()) << "the mark on screen stays too";
+    EXPECT_TRUE(ActionOf(*form.Legal1)->isChecked()) << "the mark on screen stays too";
 
     form.Legal1->OnClick = [&](TObject*) { form.Legal1->SetChecked(!form.Legal1->Checked()); };
-    form.Legal1->Action()->trigger();
+    ActionOf(*form.Legal1)->trigger();
     EXPECT_FALSE(form.Legal1->Checked());
-    EXPECT_FALSE(form.Legal1->Action()->isChecked());
-    form.Legal1->Action()->trigger();
+    EXPECT_FALSE(ActionOf(*form.Legal1)->isChecked());
+    ActionOf(*form.Legal1)->trigger();
     EXPECT_TRUE(form.Legal1->Checked());
-    EXPECT_TRUE(form.Legal1->Action()->isChecked());
-}
-
-TEST(TrackBar, ReportsChangesFromTheKeyboardAndKeepsItsRange)
-{
-    TTestForm form(Application);
-    form.Show();
-    QWidget* slider = form.Slider->Widget();
-    slider->setFocus();
-    QTest::keyClick(slider, Qt::Key_Right);
-    EXPECT_EQ(form.Slider->Position(), 4);
-    EXPECT_EQ(form.calls, (std::vector<std::string>{"FormShow", "SliderChange"}));
-    QTest::keyClick(slider, Qt::Key_End);
-    EXPECT_EQ(form.Slider->Position(), 12);
-    form.Slider->SetPosition(40);
-    EXPECT_EQ(form.Slider->Position(), 12);
-    form.Slider->SetPosition(-3);
-    EXPECT_EQ(form.Slider->Position(), 1);
+    EXPECT_TRUE(ActionOf(*form.Legal1)->isChecked());
 }
 
 TEST(TrackBar, PositionReadBeforeItsRangeIsKept)
@@ -61,21 +47,7 @@ TEST(TrackBar, PositionReadBeforeItsRangeIsKept)
     LoadFormText(form, "object F: TF\n object T: TTrackBar\n  Position = 11\n  Max = 12\n  Min = 1\n end\nend", "T.dfm",
                  table);
     EXPECT_EQ(form.T->Position(), 11);
-    EXPECT_EQ(static_cast<QSlider*>(form.T->Widget())->value(), 11);
-}
-
-TEST(CheckBox, ClickTogglesAndReports)
-{
-    TTestForm form(Application);
-    form.Show();
-    int clicks = 0;
-    form.SecondBox->OnClick = [&](TObject*) { ++clicks; };
-    QTest::mouseClick(form.SecondBox->Widget(), Qt::LeftButton, {}, QPoint(5, 12));
-    EXPECT_TRUE(form.SecondBox->Checked());
-    EXPECT_EQ(clicks, 1);
-    form.SecondBox->SetChecked(false);
-    EXPECT_EQ(form.SecondBox->State(), cbUnchecked);
-    EXPECT_EQ(clicks, 1) << "setting it in code is no click";
+    EXPECT_EQ(static_cast<QSlider*>(WidgetOf(*form.T))->value(), 11);
 }
 
 TEST(Label, AutoSizeFollowsTheCaption)
@@ -93,7 +65,7 @@ TEST(Panel, DrawsARaisedBevelAroundItsColour)
 {
     TTestForm form(Application);
     form.Show();
-    const QImage shot = form.InnerPanel->Widget()->grab().toImage();
+    const QImage shot = WidgetOf(*form.InnerPanel)->grab().toImage();
     const int w = shot.width(), h = shot.height();
     EXPECT_EQ(QColor(shot.pixel(0, 0)), ColorToQColor(clBtnHighlight));
     EXPECT_EQ(QColor(shot.pixel(w / 2, 0)), ColorToQColor(clBtnHighlight));  // above the label

@@ -1,7 +1,5 @@
 #include "test_form_fixture.h"
 
-#include <QWidget>
-
 const TFormTable<TTestForm> TTestForm::Table{
     "TTestForm",
     {VCL_MEMBER(TTestForm, TopPanel), VCL_MEMBER(TTestForm, Bar), VCL_MEMBER(TTestForm, SidePanel),
@@ -25,7 +23,7 @@ void TTestForm::FormShow(TObject* Sender)
 {
     calls.push_back("FormShow");
     lastSender = Sender;
-    visibleAtShow = Widget()->isVisible();
+    visibleAtShow = Showing();
 }
 
 void TTestForm::FormPaint(TObject*)

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FormReader.h"
+#include "detail/FormReader.h"
 #include "SysUtils.h"
 
 using vcl::detail::ObjectNode;

@@ -12,7 +12,12 @@
 #include <QSlider>
 
 #include "Jpeg.h"
+#include "detail/ControlPeer.h"
+#include "detail/MenuPeer.h"
+#include "detail/QtGraphics.h"
 #include "test_form_fixture.h"
+
+using namespace vcl::detail;
 
 namespace {
 
@@ -51,7 +56,7 @@ TEST(FormReader, BuildsTheComponentTreeFromTheResource)
     TTestForm form(Application);
     EXPECT_EQ(form.Name(), "TestForm");
     EXPECT_EQ(form.Caption(), "It's a Test");
-    EXPECT_EQ(form.Widget()->windowTitle().toStdString(), "It's a Test");
+    EXPECT_EQ(WidgetOf(form)->windowTitle().toStdString(), "It's a Test");
     EXPECT_EQ(form.Position(), poDesktopCenter);
     EXPECT_EQ(form.Menu(), form.MainMenu1);
 
@@ -61,7 +66,7 @@ TEST(FormReader, BuildsTheComponentTreeFromTheResource)
     EXPECT_EQ(form.Bar->Parent(), form.TopPanel);
     EXPECT_EQ(form.InnerPanel->Parent(), form.SidePanel);
     EXPECT_EQ(form.Title->Parent(), form.InnerPanel);
-    EXPECT_EQ(form.Title->Widget()->parentWidget(), form.InnerPanel->Widget());
+    EXPECT_EQ(WidgetOf(*form.Title)->parentWidget(), WidgetOf(*form.InnerPanel));
     EXPECT_EQ(form.Title->Owner(), &form);
     EXPECT_EQ(form.Title->Caption(), "White to play...");
 
@@ -71,11 +76,11 @@ TEST(FormReader, BuildsTheComponentTreeFromTheResource)
     EXPECT_EQ(form.Slider->Min(), 1);
     EXPECT_EQ(form.Slider->Max(), 12);
     EXPECT_EQ(form.Slider->Position(), 3);
-    EXPECT_EQ(static_cast<QSlider*>(form.Slider->Widget())->value(), 3);
-    EXPECT_EQ(static_cast<QSlider*>(form.Slider->Widget())->tickPosition(), QSlider::TicksBelow);
-    EXPECT_EQ(static_cast<QSlider*>(form.Slider->Widget())->tickInterval(), 1);
-    EXPECT_EQ(static_cast<QProgressBar*>(form.Bar->Widget())->value(), 40);
-    EXPECT_EQ(static_cast<QPushButton*>(form.GoButton->Widget())->text().toStdString(), "&Go");
+    EXPECT_EQ(static_cast<QSlider*>(WidgetOf(*form.Slider))->value(), 3);
+    EXPECT_EQ(static_cast<QSlider*>(WidgetOf(*form.Slider))->tickPosition(), QSlider::TicksBelow);
+    EXPECT_EQ(static_cast<QSlider*>(WidgetOf(*form.Slider))->tickInterval(), 1);
+    EXPECT_EQ(static_cast<QProgressBar*>(WidgetOf(*form.Bar))->value(), 40);
+    EXPECT_EQ(static_cast<QPushButton*>(WidgetOf(*form.GoButton))->text().toStdString(), "&Go");
     EXPECT_FALSE(form.Ticker->Enabled());
     EXPECT_EQ(form.Ticker->Interval(), 10);
     EXPECT_TRUE(form.calls.empty()) << "no handler runs while loading";
@@ -117,11 +122,11 @@ TEST(FormReader, DecodesThePictureFromTheBinaryData)
 TEST(FormReader, BuildsTheMenuTree)
 {
     TTestForm form(Application);
-    QMenuBar* bar = form.MainMenu1->Bar();
+    QMenuBar* bar = BarOf(*form.MainMenu1);
     ASSERT_EQ(bar->actions().size(), 3);
-    EXPECT_EQ(bar->actions()[0], form.File1->Action());
-    ASSERT_NE(form.File1->Action()->menu(), nullptr);
-    const QList<QAction*> file = form.File1->Action()->menu()->actions();
+    EXPECT_EQ(bar->actions()[0], ActionOf(*form.File1));
+    ASSERT_NE(ActionOf(*form.File1)->menu(), nullptr);
+    const QList<QAction*> file = ActionOf(*form.File1)->menu()->actions();
     ASSERT_EQ(file.size(), 3);
     EXPECT_EQ(file[0]->text().toStdString(), "&New");
     EXPECT_TRUE(file[1]->isSeparator());
@@ -130,17 +135,17 @@ TEST(FormReader, BuildsTheMenuTree)
     EXPECT_EQ(form.File1->Count(), 3);
     EXPECT_EQ(form.Exit1->Parent(), form.File1);
     EXPECT_TRUE(form.Legal1->Checked());
-    EXPECT_TRUE(form.Legal1->Action()->isChecked());
+    EXPECT_TRUE(ActionOf(*form.Legal1)->isChecked());
     // A command on the menu bar itself has no submenu.
-    EXPECT_EQ(bar->actions()[2], form.Games1->Action());
-    EXPECT_EQ(form.Games1->Action()->menu(), nullptr);
+    EXPECT_EQ(bar->actions()[2], ActionOf(*form.Games1));
+    EXPECT_EQ(ActionOf(*form.Games1)->menu(), nullptr);
 }
 
 TEST(FormReader, BindsHandlersByName)
 {
     TTestForm form(Application);
     form.GoButton->Click();
-    form.Games1->Action()->trigger();
+    ActionOf(*form.Games1)->trigger();
     form.Slider->SetPosition(7);
     EXPECT_EQ(form.calls, (std::vector<std::string>{"GoButtonClick", "GoButtonClick", "SliderChange"}));
     EXPECT_EQ(form.lastSender, form.Slider);

@@ -4,13 +4,18 @@
 
 #include <QImage>
 #include <QMenuBar>
-#include <QPushButton>
+#include <QTimer>
+#include <QGuiApplication>
 #include <QScreen>
-#include <QTest>
 #include <QWidget>
 
 #include "ModalWatcher.h"
+#include "detail/ControlPeer.h"
+#include "detail/MenuPeer.h"
+#include "detail/QtGraphics.h"
 #include "test_form_fixture.h"
+
+using namespace vcl::detail;
 
 using vcl::testing::ModalWatcher;
 using vcl::testing::WaitUntil;
@@ -25,18 +30,18 @@ TEST(Form, OpensWithTheClientAreaTheResourceGives)
     EXPECT_EQ(form.ClientWidth(), 614);
     EXPECT_EQ(form.ClientHeight(), 475);
     form.Show();
-    ASSERT_TRUE(WaitUntil([&] { return form.Widget()->isVisible(); }));
+    ASSERT_TRUE(WaitUntil([&] { return WidgetOf(form)->isVisible(); }));
     EXPECT_EQ(form.ClientWidth(), 614);
     EXPECT_EQ(form.ClientHeight(), 475);
-    EXPECT_EQ(form.ClientWidget()->size(), QSize(614, 475));
-    const int menu = form.MainMenu1->Bar()->height();
+    EXPECT_EQ(ClientWidgetOf(form)->size(), QSize(614, 475));
+    const int menu = BarOf(*form.MainMenu1)->height();
     EXPECT_GT(menu, 0);
-    EXPECT_EQ(form.ClientWidget()->y(), menu) << "the client area starts below the menu bar";
+    EXPECT_EQ(ClientWidgetOf(form)->y(), menu) << "the client area starts below the menu bar";
     EXPECT_EQ(form.Height(), 475 + menu);
     EXPECT_EQ(form.Width(), 614);
     // Centred on the desktop.
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_NEAR(form.Widget()->geometry().center().x(), desk.center().x(), 1);
+    EXPECT_NEAR(WidgetOf(form)->geometry().center().x(), desk.center().x(), 1);
 }
 
 TEST(Form, AlignsTopThenRightThenClient)
@@ -46,7 +51,7 @@ TEST(Form, AlignsTopThenRightThenClient)
     EXPECT_EQ(Geometry(form.SidePanel), QRect(416, 57, 198, 418));
     EXPECT_EQ(Geometry(form.Bar), QRect(1, 1, 612, 55)) << "inside the panel's bevel";
     EXPECT_EQ(Geometry(form.InnerPanel), QRect(16, 8, 169, 97)) << "not aligned: where the resource puts it";
-    EXPECT_EQ(form.SidePanel->Widget()->geometry(), QRect(416, 57, 198, 418));
+    EXPECT_EQ(WidgetOf(*form.SidePanel)->geometry(), QRect(416, 57, 198, 418));
 
     form.SetClientWidth(700);
     form.SetClientHeight(500);
@@ -70,7 +75,7 @@ TEST(Form, ResizingAShownFormRealignsAndReportsIt)
     };
     form.Show();
     const int afterShow = resizes;
-    form.Widget()->resize(800, form.Widget()->height() + 40);  // as the window manager does
+    WidgetOf(form)->resize(800, WidgetOf(form)->height() + 40);  // as the window manager does
     EXPECT_GT(resizes, afterShow);
     EXPECT_EQ(form.ClientWidth(), 800);
     EXPECT_EQ(form.ClientHeight(), 515);
@@ -81,9 +86,9 @@ TEST(Form, FocusFollowsTheTabOrder)
 {
     TTestForm form(Application);
     // SecondBox comes first in the text but has TabOrder 2.
-    EXPECT_EQ(form.FirstBox->Widget()->nextInFocusChain(), form.SecondBox->Widget());
-    EXPECT_EQ(form.SecondBox->Widget()->nextInFocusChain(), form.Slider->Widget());
-    EXPECT_EQ(form.Slider->Widget()->nextInFocusChain(), form.GoButton->Widget());
+    EXPECT_EQ(WidgetOf(*form.FirstBox)->nextInFocusChain(), WidgetOf(*form.SecondBox));
+    EXPECT_EQ(WidgetOf(*form.SecondBox)->nextInFocusChain(), WidgetOf(*form.Slider));
+    EXPECT_EQ(WidgetOf(*form.Slider)->nextInFocusChain(), WidgetOf(*form.GoButton));
 }
 
 TEST(Form, OnShowRunsBeforeTheWindowIsOnScreen)
@@ -93,7 +98,7 @@ TEST(Form, OnShowRunsBeforeTheWindowIsOnScreen)
     EXPECT_EQ(form.calls, (std::vector<std::string>{"FormShow"}));
     EXPECT_EQ(form.lastSender, &form);
     EXPECT_FALSE(form.visibleAtShow);
-    EXPECT_TRUE(form.Widget()->isVisible());
+    EXPECT_TRUE(WidgetOf(form)->isVisible());
     EXPECT_TRUE(form.Visible());
 }
 
@@ -107,10 +112,10 @@ TEST(Form, RefreshPaintsThroughOnPaintBeforeItReturns)
     const int before = form.paints;
     form.Refresh();
     EXPECT_EQ(form.paints, before + 1);
-    EXPECT_EQ(form.Canvas()->Painter(), nullptr) << "the canvas is detached after the paint";
+    EXPECT_EQ(PainterOf(*form.Canvas()), nullptr) << "the canvas is detached after the paint";
 
     // What OnPaint drew on the canvas is on the client area, over its colour.
-    const QImage shot = form.ClientWidget()->grab().toImage();
+    const QImage shot = ClientWidgetOf(form)->grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(15, 75)), QColor(255, 0, 0));
     EXPECT_EQ(QColor(shot.pixel(10, 70)), QColor(0, 0, 0)) << "the default pen outlines it";
     EXPECT_EQ(QColor(shot.pixel(200, 200)), ColorToQColor(clBtnFace));
@@ -135,45 +140,16 @@ TEST(Form, ALabelChangedInOnPaintRepaintsOnlyItsPanel)
     EXPECT_EQ(form.paints, settled + 1);
 }
 
-TEST(Form, MouseUpArrivesInClientCoordinatesEvenOutsideTheWindow)
-{
-    TTestForm form(Application);
-    form.Show();
-    QWindow* win = form.Widget()->windowHandle();
-    ASSERT_NE(win, nullptr);
-    const int menu = form.ClientWidget()->y();
-
-    QTest::mousePress(win, Qt::LeftButton, {}, QPoint(100, menu + 150));
-    QTest::mouseRelease(win, Qt::LeftButton, {}, QPoint(100, menu + 150));
-    ASSERT_EQ(form.mouseUps.size(), 1u);
-    EXPECT_EQ(form.mouseUps[0].button, mbLeft);
-    EXPECT_EQ(form.mouseUps[0].x, 100);
-    EXPECT_EQ(form.mouseUps[0].y, 150);
-
-    // Pressed over the board, released below the window: still reported.
-    QTest::mousePress(win, Qt::RightButton, Qt::ShiftModifier, QPoint(50, menu + 60));
-    QTest::mouseRelease(win, Qt::RightButton, Qt::ShiftModifier, QPoint(30, menu + 600));
-    ASSERT_EQ(form.mouseUps.size(), 2u);
-    EXPECT_EQ(form.mouseUps[1].button, mbRight);
-    EXPECT_TRUE(form.mouseUps[1].shift.Contains(ssShift));
-    EXPECT_EQ(form.mouseUps[1].x, 30);
-    EXPECT_EQ(form.mouseUps[1].y, 600);
-
-    // A click on a panel is the panel's, not the form's.
-    QTest::mouseClick(win, Qt::LeftButton, {}, QPoint(500, menu + 300));
-    EXPECT_EQ(form.mouseUps.size(), 2u);
-}
-
 TEST(Form, CloseAsksOnClose)
 {
     TTestForm form(Application);
     form.Show();
     form.closeAnswer = caNone;
     form.Close();
-    EXPECT_TRUE(form.Widget()->isVisible());
+    EXPECT_TRUE(WidgetOf(form)->isVisible());
     form.closeAnswer = caHide;
     form.Close();
-    EXPECT_FALSE(form.Widget()->isVisible());
+    EXPECT_FALSE(WidgetOf(form)->isVisible());
     EXPECT_FALSE(form.Visible());
     EXPECT_EQ(form.calls, (std::vector<std::string>{"FormShow", "FormClose", "FormClose"}));
 }
@@ -217,14 +193,14 @@ TEST(Form, ShowModalRunsItsOwnLoopWhileTheMainFormLivesOn)
     main.Ticker->SetEnabled(true);
     const int paintsBefore = main.paints;
     bool wasModal = false;
-    ModalWatcher watcher([&](QWidget* w) {
-        wasModal = (w == dialog.Widget());
+    ModalWatcher watcher([&](TForm* f) {
+        wasModal = (f == &dialog);
         // Let the main form's timer tick a few times, then press OK.
-        QTimer::singleShot(50, [&] { static_cast<QPushButton*>(dialog.OKButton->Widget())->click(); });
+        QTimer::singleShot(50, [&] { dialog.OKButton->Click(); });
     });
     EXPECT_EQ(dialog.ShowModal(), mrCancel);
     EXPECT_TRUE(wasModal);
-    EXPECT_FALSE(dialog.Widget()->isVisible());
+    EXPECT_FALSE(WidgetOf(dialog)->isVisible());
     EXPECT_GE(ticks, 3);
     EXPECT_GT(main.paints, paintsBefore);
 

@@ -10,6 +10,9 @@
 #include <QPainter>
 
 #include "Graphics.h"
+#include "detail/QtGraphics.h"
+
+using namespace vcl::detail;
 
 namespace {
 
@@ -84,7 +87,7 @@ TEST(Color, FromIdent)
     }
 }
 
-TEST(Font, HeightSizeAndQFont)
+TEST(Font, HeightSizeAndQtFont)
 {
     TFont f;
     EXPECT_EQ(f.Height, -11);
@@ -95,7 +98,7 @@ TEST(Font, HeightSizeAndQFont)
     f.Name = "Comic Sans MS";
     f.Height = -19;
     f.Style = {fsBold, fsUnderline};
-    const QFont q = f.ToQFont();
+    const QFont q = ToQFont(f);
     EXPECT_EQ(q.pixelSize(), 19);
     EXPECT_TRUE(q.bold());
     EXPECT_FALSE(q.italic());
@@ -104,7 +107,7 @@ TEST(Font, HeightSizeAndQFont)
     EXPECT_EQ(q.families().value(0), QString("Comic Sans MS"));
 
     f.Height = 13;   // positive: the cell height, used as the pixel size too
-    EXPECT_EQ(f.ToQFont().pixelSize(), 13);
+    EXPECT_EQ(ToQFont(f).pixelSize(), 13);
     f.Style.Exclude(fsBold).Include(fsItalic);
     EXPECT_EQ(f.Style, (TFontStyles{fsUnderline, fsItalic}));
 }
@@ -142,7 +145,7 @@ TEST(Canvas, RectangleFillAndBorder)
         canvas.Pen.Style = c.penStyle;
         canvas.Rectangle(c.rect);
         const TRect r = c.rect;
-        EXPECT_TRUE(PixelsAre(bmp.Image(), [&](int x, int y) {
+        EXPECT_TRUE(PixelsAre(ImageOf(bmp), [&](int x, int y) {
             const bool inside = x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
             if (!inside) return Q(background);
             const int w = c.penWidth;
@@ -159,7 +162,7 @@ TEST(Canvas, DefaultPenIsSolidBlackOnePixel)
     bmp.SetSize(52, 52);
     bmp.Canvas()->Brush.Color = RGB(189, 132, 107);
     bmp.Canvas()->Rectangle(0, 0, 52, 52);
-    const QImage& img = bmp.Image();
+    const QImage& img = ImageOf(bmp);
     for (int i = 0; i < 52; ++i) {
         EXPECT_EQ(img.pixel(i, 0), Q(clBlack));
         EXPECT_EQ(img.pixel(i, 51), Q(clBlack));
@@ -191,7 +194,7 @@ TEST(Canvas, DrawLeavesOutExactlyTheTransparentColour)
         TBitmap board;
         Fill(board, 12, 6, background);
         board.Canvas()->Draw(2, 3, &piece);
-        EXPECT_TRUE(PixelsAre(board.Image(), [&](int x, int y) {
+        EXPECT_TRUE(PixelsAre(ImageOf(board), [&](int x, int y) {
             const int px = x - 2, py = y - 3;
             if (px < 0 || px >= 7 || py < 0 || py >= 2) return Q(background);
             const TColor c = py == 0 ? row0[px] : RGB(9, 9, 9);
@@ -208,15 +211,15 @@ TEST(Canvas, DrawClipsAndIgnoresMissingPictures)
     Fill(board, 5, 5, clWhite);
     board.Canvas()->Draw(-2, 3, &piece);
     board.Canvas()->Draw(3, -3, &piece);
-    EXPECT_TRUE(PixelsAre(board.Image(), [](int x, int y) {
+    EXPECT_TRUE(PixelsAre(ImageOf(board), [](int x, int y) {
         return (x < 2 && y >= 3) || (x >= 3 && y < 1) ? Q(clRed) : Q(clWhite);
     }));
     TBitmap empty;
-    const QImage before = board.Image();
+    const QImage before = ImageOf(board);
     board.Canvas()->Draw(0, 0, &empty);
     board.Canvas()->Draw(0, 0, nullptr);
     board.Canvas()->StretchDraw(Rect(0, 0, 5, 5), &empty);
-    EXPECT_EQ(board.Image(), before);
+    EXPECT_EQ(ImageOf(board), before);
 }
 
 TEST(Canvas, TransparentColourDefaultsToBottomLeftPixel)
@@ -244,7 +247,7 @@ protected:
         QImage img(416, 416, QImage::Format_RGB32);
         for (int y = 0; y < 416; ++y)
             for (int x = 0; x < 416; ++x) img.setPixel(x, y, Code(x, y));
-        board.SetImage(img);
+        SetImage(board, img);
     }
 
     // Draws the board into `r` on a fresh target; returns the target.
@@ -253,7 +256,7 @@ protected:
         TBitmap target;
         Fill(target, w, h, sentinel);
         target.Canvas()->StretchDraw(r, &board);
-        return target.Image();
+        return ImageOf(target);
     }
 
     TBitmap board;
@@ -344,9 +347,8 @@ TEST_F(StretchDrawTest, AttachedPainterGetsTheSamePixels)
     {
         QPainter painter(&surface);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);   // must not matter
-        canvas.Attach(&painter);
+        const CanvasTarget target(canvas, painter);
         canvas.StretchDraw(r, &board);
-        canvas.Detach();
     }
     EXPECT_EQ(surface, viaBitmap);
 }
@@ -373,16 +375,15 @@ TEST(Canvas, DrawingNeedsABitmapOrAPainter)
         surface.fill(Q(clWhite));
         {
             QPainter painter(&surface);
-            canvas.Attach(&painter);
+            const CanvasTarget target(canvas, painter);
             EXPECT_NO_THROW(op(canvas));
-            canvas.Detach();
         }
         EXPECT_EQ(surface.pixel(0, 0), Q(name == std::string("Rectangle") ? clBlack : clRed));
         EXPECT_THROW(op(canvas), Exception);
         {
             QPainter ended(&surface);
             ended.end();
-            canvas.Attach(&ended);   // attached but no longer painting
+            const CanvasTarget target(canvas, ended);   // attached but no longer painting
             EXPECT_THROW(op(canvas), Exception);
         }
     }
@@ -396,11 +397,13 @@ TEST(Canvas, AttachedPainterDrawsInItsCoordinatesAndKeepsItsState)
     QPainter painter(&surface);
     painter.translate(4, 4);
     painter.setBrush(Qt::green);
-    canvas.Attach(&painter);
-    canvas.Brush.Color = clBlue;
-    canvas.Pen.Style = psClear;
-    canvas.Rectangle(0, 0, 2, 2);
-    canvas.Detach();
+    {
+        const CanvasTarget target(canvas, painter);
+        canvas.Brush.Color = clBlue;
+        canvas.Pen.Style = psClear;
+        canvas.Rectangle(0, 0, 2, 2);
+    }
+    EXPECT_EQ(PainterOf(canvas), nullptr);
     EXPECT_EQ(painter.brush().color(), QColor(Qt::green));
     painter.end();
     EXPECT_TRUE(PixelsAre(surface, [](int x, int y) {
@@ -414,23 +417,23 @@ TEST(Bitmap, SizingKeepsWhatFitsAndAddsWhite)
     TBitmap bmp;
     EXPECT_EQ(bmp.Width(), 0);
     EXPECT_EQ(bmp.Height(), 0);
-    EXPECT_TRUE(bmp.Image().isNull());
+    EXPECT_TRUE(ImageOf(bmp).isNull());
     EXPECT_NO_THROW(bmp.Canvas()->Rectangle(0, 0, 5, 5));   // nothing to draw on yet
 
     bmp.SetWidth(416);
     EXPECT_EQ(bmp.Width(), 416);
-    EXPECT_TRUE(bmp.Image().isNull());
+    EXPECT_TRUE(ImageOf(bmp).isNull());
     bmp.SetHeight(416);
-    ASSERT_EQ(bmp.Image().size(), QSize(416, 416));
-    EXPECT_TRUE(PixelsAre(bmp.Image(), [](int, int) { return Q(clWhite); }));
+    ASSERT_EQ(ImageOf(bmp).size(), QSize(416, 416));
+    EXPECT_TRUE(PixelsAre(ImageOf(bmp), [](int, int) { return Q(clWhite); }));
 
     Fill(bmp, 4, 3, clRed);
     bmp.SetSize(6, 2);
-    EXPECT_TRUE(PixelsAre(bmp.Image(), [](int x, int) { return x < 4 ? Q(clRed) : Q(clWhite); }));
+    EXPECT_TRUE(PixelsAre(ImageOf(bmp), [](int x, int) { return x < 4 ? Q(clRed) : Q(clWhite); }));
     bmp.SetHeight(3);
-    EXPECT_TRUE(PixelsAre(bmp.Image(), [](int x, int y) { return x < 4 && y < 2 ? Q(clRed) : Q(clWhite); }));
+    EXPECT_TRUE(PixelsAre(ImageOf(bmp), [](int x, int y) { return x < 4 && y < 2 ? Q(clRed) : Q(clWhite); }));
     bmp.SetWidth(0);
-    EXPECT_TRUE(bmp.Image().isNull());
+    EXPECT_TRUE(ImageOf(bmp).isNull());
     EXPECT_EQ(bmp.Height(), 3);
 
     EXPECT_THROW(bmp.SetSize(16385, 1), Exception);

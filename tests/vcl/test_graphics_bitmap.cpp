@@ -13,6 +13,9 @@
 #include <QImageReader>
 
 #include "Graphics.h"
+#include "detail/QtGraphics.h"
+
+using namespace vcl::detail;
 
 namespace {
 
@@ -86,10 +89,10 @@ TEST(BitmapFile, LoadsBackslashAndSlashPaths)
         ASSERT_NO_THROW(bmp.LoadFromFile(c.path));
         ASSERT_EQ(bmp.Width(), c.width);
         ASSERT_EQ(bmp.Height(), c.height);
-        ASSERT_EQ(bmp.Image().format(), QImage::Format_RGB32);
+        ASSERT_EQ(ImageOf(bmp).format(), QImage::Format_RGB32);
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x)
-                EXPECT_EQ(QRgbToColor(bmp.Image().pixel(x, y)), c.rows[y][x]) << x << ", " << y;
+                EXPECT_EQ(QRgbToColor(ImageOf(bmp).pixel(x, y)), c.rows[y][x]) << x << ", " << y;
     }
 }
 
@@ -97,11 +100,11 @@ TEST(BitmapFile, FailedLoadKeepsThePicture)
 {
     TBitmap bmp;
     bmp.LoadFromFile("Images\\pal8.bmp");
-    const QImage before = bmp.Image();
+    const QImage before = ImageOf(bmp);
     EXPECT_THROW(bmp.LoadFromFile("not-a-bitmap.bmp"), Exception);
     EXPECT_THROW(bmp.LoadFromFile("Images\\missing.bmp"), Exception);
     EXPECT_EQ(bmp.Width(), 5);
-    EXPECT_EQ(bmp.Image(), before);
+    EXPECT_EQ(ImageOf(bmp), before);
 }
 
 // ---------------------------------------------------------------------------
@@ -247,12 +250,12 @@ TEST(BitmapDecode, EveryFormatGivesThePicture)
         const Bytes file = Encode(f, expected);
         TBitmap bmp;
         ASSERT_NO_THROW(bmp.LoadFromMemory(file.data(), file.size()));
-        EXPECT_EQ(bmp.Image(), expected);
+        EXPECT_EQ(ImageOf(bmp), expected);
         // Where Qt reads the format too, it agrees; Qt scales 5-bit channels to
         // 248 at most, where white must stay white, so 16 bits are left out.
         const QImage qt = QtDecode(file);
         if (!qt.isNull() && f.bpp != 16) {
-            EXPECT_EQ(bmp.Image(), qt);
+            EXPECT_EQ(ImageOf(bmp), qt);
         }
     }
 }
@@ -298,11 +301,11 @@ TEST(BitmapDecode, RunLengthEncoded)
 
         TBitmap bmp;
         ASSERT_NO_THROW(bmp.LoadFromMemory(file.data(), file.size()));
-        ASSERT_EQ(bmp.Image().size(), QSize(4, 2));
+        ASSERT_EQ(ImageOf(bmp).size(), QSize(4, 2));
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 4; ++x) {
                 const int index = int(std::string("KRGB").find(c.rows[y][x]));
-                EXPECT_EQ(bmp.Image().pixel(x, y), kColors[index]) << x << ", " << y;
+                EXPECT_EQ(ImageOf(bmp).pixel(x, y), kColors[index]) << x << ", " << y;
             }
     }
 }

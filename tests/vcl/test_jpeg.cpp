@@ -10,6 +10,9 @@
 #include <jpeglib.h>
 
 #include "Jpeg.h"
+#include "detail/QtGraphics.h"
+
+using namespace vcl::detail;
 
 namespace {
 
@@ -95,15 +98,15 @@ TEST(Jpeg, DecodesGoodPictures)
         ASSERT_NO_THROW(jpeg.LoadFromMemory(data.data(), data.size()));
         ASSERT_EQ(jpeg.Width(), c.w);
         ASSERT_EQ(jpeg.Height(), c.h);
-        ASSERT_EQ(jpeg.Image().format(), QImage::Format_RGB32);
+        ASSERT_EQ(ImageOf(jpeg).format(), QImage::Format_RGB32);
         if (c.grey) {
-            EXPECT_TRUE(Near(jpeg.Image().pixel(c.w / 2, c.h / 2), qRgb(90, 90, 90), 3));
+            EXPECT_TRUE(Near(ImageOf(jpeg).pixel(c.w / 2, c.h / 2), qRgb(90, 90, 90), 3));
             continue;
         }
         // Quadrant centres, away from the blurred edges.
         for (int qy : {c.h / 4, 3 * c.h / 4})
             for (int qx : {c.w / 4, 3 * c.w / 4})
-                EXPECT_TRUE(Near(jpeg.Image().pixel(qx, qy), Quadrant(qx, qy, c.w, c.h), 12)) << qx << ", " << qy;
+                EXPECT_TRUE(Near(ImageOf(jpeg).pixel(qx, qy), Quadrant(qx, qy, c.w, c.h), 12)) << qx << ", " << qy;
     }
 }
 
@@ -116,13 +119,13 @@ TEST(Jpeg, AssignsToBitmapAndDraws)
     jpeg.AssignTo(bmp);
     EXPECT_EQ(bmp.Width(), 106);
     EXPECT_EQ(bmp.Height(), 106);
-    EXPECT_EQ(bmp.Image(), jpeg.Image());
+    EXPECT_EQ(ImageOf(bmp), ImageOf(jpeg));
 
     TBitmap target;
     target.SetSize(120, 120);
     target.Canvas()->Draw(7, 9, &jpeg);
-    EXPECT_EQ(target.Image().copy(7, 9, 106, 106), jpeg.Image());
-    EXPECT_EQ(target.Image().pixel(6, 9), qRgb(255, 255, 255));
+    EXPECT_EQ(ImageOf(target).copy(7, 9, 106, 106), ImageOf(jpeg));
+    EXPECT_EQ(ImageOf(target).pixel(6, 9), qRgb(255, 255, 255));
 }
 
 TEST(Jpeg, BrokenDataRaisesAndKeepsThePicture)
@@ -153,7 +156,7 @@ TEST(Jpeg, BrokenDataRaisesAndKeepsThePicture)
         SCOPED_TRACE(c.name);
         TJPEGImage jpeg;
         jpeg.LoadFromMemory(first.data(), first.size());
-        const QImage before = jpeg.Image();
+        const QImage before = ImageOf(jpeg);
         try {
             jpeg.LoadFromMemory(c.data.data(), c.data.size());
             ADD_FAILURE() << "no exception";
@@ -162,10 +165,10 @@ TEST(Jpeg, BrokenDataRaisesAndKeepsThePicture)
             EXPECT_EQ(m.rfind("JPEG error: ", 0), 0u) << m;
             EXPECT_GT(m.size(), std::strlen("JPEG error: ") + 3) << "carries the library's text";
         }
-        EXPECT_EQ(jpeg.Image(), before);
+        EXPECT_EQ(ImageOf(jpeg), before);
     }
     // A null pointer with no bytes is empty data too.
     TJPEGImage jpeg;
     EXPECT_THROW(jpeg.LoadFromMemory(nullptr, 0), Exception);
-    EXPECT_TRUE(jpeg.Image().isNull());
+    EXPECT_TRUE(ImageOf(jpeg).isNull());
 }

@@ -1,0 +1,57 @@
+#pragma once
+// The Qt side of colours, fonts, canvases and graphics.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include "Access.h"
+#include "Graphics.h"
+
+namespace vcl::detail {
+
+// The pixels of a graphic: Format_RGB32, or a null image when empty.
+struct GraphicImage {
+    QImage image;
+};
+
+// clNone gives Qt::transparent, clDefault an invalid QColor; anything else is opaque.
+QColor ColorToQColor(TColor color);
+// Opaque; clNone and clDefault give 0 (transparent black).
+QRgb ColorToQRgb(TColor color);
+TColor QColorToColor(const QColor& color);   // alpha is dropped
+TColor QRgbToColor(QRgb rgb);                // alpha is dropped
+
+// The family is tried first, then a look-alike with the same metrics, then a
+// sans-serif fallback.
+QFont ToQFont(const TFont& font);
+
+inline const QImage& ImageOf(const TGraphic& graphic) { return Access::Image(graphic).image; }
+// Takes a copy of the image (converted to Format_RGB32) as the bitmap's pixels and size.
+void SetImage(TBitmap& bitmap, const QImage& image);
+
+// While it lives, the canvas draws on the painter (in its coordinates)
+// instead of its bitmap; the painter's state is restored after every call.
+class CanvasTarget {
+public:
+    CanvasTarget(TCanvas& canvas, QPainter& painter);
+    ~CanvasTarget();
+    CanvasTarget(const CanvasTarget&) = delete;
+    CanvasTarget& operator=(const CanvasTarget&) = delete;
+    QPainter& Painter() const { return painter_; }
+
+private:
+    TCanvas& canvas_;
+    QPainter& painter_;
+    CanvasTarget* previous_;
+};
+
+// The painter the canvas draws on now, or null.
+inline QPainter* PainterOf(const TCanvas& canvas)
+{
+    const CanvasTarget* t = Access::Target(canvas);
+    return t ? &t->Painter() : nullptr;
+}
+
+}  // namespace vcl::detail
