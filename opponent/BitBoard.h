@@ -122,7 +122,7 @@ constexpr TMoveSets LegalMoves(const TBitBoard& b) {
             false};
 }
 
-// One move of the bit board: squares by bit number; Jumped is -1 for a step.
+// One move of the bit board: squares by bit number; Jumped means nothing for a step.
 struct TBitMove {
     int32_t From;
     int32_t To;
@@ -130,17 +130,18 @@ struct TBitMove {
 };
 
 // Calls visit(move) for every move in the sets, in the rules' scan order (from-square,
-// then target, ascending), until visit returns false.
-template <typename Visit>
+// then target, ascending), until visit returns false. Captures must be moves.Captures.
+template <bool Captures, typename Visit>
 constexpr void ForEachMove(const TMoveSets& moves, Visit&& visit) {
-    const int32_t reach = moves.Captures ? 2 : 1;
+    constexpr int32_t reach = Captures ? 2 : 1;
     for (uint64_t movers = moves.Movers(); movers != 0; movers &= movers - 1) {
         const int32_t from = std::countr_zero(movers);
-        const uint64_t bit = uint64_t{1} << from;
-        for (int32_t d = 0; d < 4; ++d) {
-            if ((moves.From[d] & bit) == 0) continue;
-            const TBitMove move{from, from + reach * Shift[d], moves.Captures ? from + Shift[d] : -1};
-            if (!visit(move)) return;
+        const uint64_t bit = movers & (0 - movers);
+        uint64_t targets = Shifted<reach * Shift[0]>(moves.From[0] & bit) | Shifted<reach * Shift[1]>(moves.From[1] & bit) |
+                           Shifted<reach * Shift[2]>(moves.From[2] & bit) | Shifted<reach * Shift[3]>(moves.From[3] & bit);
+        for (; targets != 0; targets &= targets - 1) {
+            const int32_t to = std::countr_zero(targets);
+            if (!visit(TBitMove{from, to, (from + to) / 2})) return;
         }
     }
 }
@@ -148,8 +149,8 @@ constexpr void ForEachMove(const TMoveSets& moves, Visit&& visit) {
 // The position after a move of Side, as MakeMove leaves it: the piece moved and crowned
 // on the far row, a jumped piece removed, the score brought up to date, and Jumper set
 // when the piece that has just captured (as a king, if this hop crowned it) can capture
-// again.
-template <int32_t Side>
+// again. Capture says whether the move is a capture hop.
+template <int32_t Side, bool Capture>
 constexpr TBitBoard Play(const TBitBoard& b, const TBitMove& move) {
     constexpr int32_t sign = Side == White ? 1 : -1;
     const uint64_t from = uint64_t{1} << move.From;
@@ -167,7 +168,7 @@ constexpr TBitBoard Play(const TBitBoard& b, const TBitMove& move) {
         gain = ManValue<Side>(move.To) - ManValue<Side>(move.From);
     }
     c.Jumper = 0;
-    if (move.Jumped >= 0) {
+    if constexpr (Capture) {
         const uint64_t jumped = uint64_t{1} << move.Jumped;
         gain += (b.Kings & jumped) != 0 ? KingValue : ManValue<Other(Side)>(move.Jumped);
         Own<Other(Side)>(c) &= ~jumped;

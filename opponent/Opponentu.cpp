@@ -20,6 +20,43 @@ uint64_t nodeCount = 0;
 
 using namespace bitboard;
 
+template <int32_t Side>
+int32_t Search(TSearchContext& context, int32_t depth, int32_t alpha, const TBitBoard& board);
+
+// A child with no depth left, valued in place: Search's first three steps, with the
+// value known beforehand.
+inline int32_t Leaf(TSearchContext& context, int32_t score) {
+    ++nodeCount;
+    if (context.StopRequested) return -ScoreBound;
+    messagePump();
+    return score;
+}
+
+// Steps 5 to 7 of a node: its children in scan order, each searched by the depth rule.
+// At the frontier (depth 1) a child whose turn has passed is a leaf, valued in place.
+template <int32_t Side, bool Captures, bool Frontier>
+int32_t SearchChildren(TSearchContext& context, int32_t depth, int32_t alpha, const TBitBoard& board,
+                       const TMoveSets& moves) {
+    int32_t best = alpha;
+    bool searched = false;
+    ForEachMove<Captures>(moves, [&](const TBitMove& move) {
+        // A stop skips every child still to come; making them would change nothing.
+        if (context.StopRequested) return false;
+        searched = true;
+        const TBitBoard child = Play<Side, Captures>(board, move);
+        int32_t v;
+        if (Captures && child.Jumper != 0)
+            v = Search<Side>(context, depth, -ScoreBound, child);
+        else if constexpr (Frontier)
+            v = -Leaf(context, ScoreFor<Other(Side)>(child));
+        else
+            v = -Search<Other(Side)>(context, depth - 1, -ScoreBound, child);
+        if (v > best) best = v;
+        return true;
+    });
+    return searched ? best : ScoreFor<Side>(board);
+}
+
 // One node of NegamaxSearch, over the bit board, with its steps in the same order.
 template <int32_t Side>
 int32_t Search(TSearchContext& context, int32_t depth, int32_t alpha, const TBitBoard& board) {
@@ -30,20 +67,11 @@ int32_t Search(TSearchContext& context, int32_t depth, int32_t alpha, const TBit
     const TMoveSets moves = LegalMoves<Side>(board);
     if (moves.Movers() == 0) return -WinScore;          // no legal move: lost
     if (Own<Other(Side)>(board) == 0) return WinScore;  // the other side has no piece left
-
-    int32_t best = alpha;
-    bool searched = false;
-    ForEachMove(moves, [&](const TBitMove& move) {
-        // A stop skips every child still to come; making them would change nothing.
-        if (context.StopRequested) return false;
-        searched = true;
-        const TBitBoard child = Play<Side>(board, move);
-        const int32_t v = child.Jumper != 0 ? Search<Side>(context, depth, -ScoreBound, child)
-                                            : -Search<Other(Side)>(context, depth - 1, -ScoreBound, child);
-        if (v > best) best = v;
-        return true;
-    });
-    return searched ? best : ScoreFor<Side>(board);
+    if (depth == 1)
+        return moves.Captures ? SearchChildren<Side, true, true>(context, depth, alpha, board, moves)
+                              : SearchChildren<Side, false, true>(context, depth, alpha, board, moves);
+    return moves.Captures ? SearchChildren<Side, true, false>(context, depth, alpha, board, moves)
+                          : SearchChildren<Side, false, false>(context, depth, alpha, board, moves);
 }
 
 }  // namespace
