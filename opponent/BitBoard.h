@@ -69,10 +69,15 @@ constexpr uint64_t& Own(TBitBoard& b) {
     return Side == White ? b.White : b.Black;
 }
 
-// What a piece of Side on square adds to its side's total.
+// What a man of Side on square adds to its side's total, and what the piece that moves
+// there is worth once it stands there: a man that reaches the far row is crowned.
 template <int32_t Side>
 constexpr int32_t ManValue(int32_t square) {
     return Side == White ? WhiteManValue[square % BoardSize] : BlackManValue[square % BoardSize];
+}
+template <int32_t Side>
+constexpr int32_t ArrivalValue(int32_t square) {
+    return square % BoardSize == (Side == White ? 0 : BoardSize - 1) ? KingValue : ManValue<Side>(square);
 }
 
 // The score from Side's point of view.
@@ -146,37 +151,69 @@ constexpr void ForEachMove(const TMoveSets& moves, Visit&& visit) {
     }
 }
 
+// What a move of Side adds to Side's score: the moved piece's new value less its old
+// one, and the value of the piece it jumps. Capture says whether it is a capture hop.
+template <int32_t Side, bool Capture>
+constexpr int32_t Gain(const TBitBoard& b, const TBitMove& move) {
+    const bool king = (b.Kings >> move.From & 1) != 0;
+    int32_t gain = king ? 0 : ArrivalValue<Side>(move.To) - ManValue<Side>(move.From);
+    if constexpr (Capture)
+        gain += (b.Kings >> move.Jumped & 1) != 0 ? KingValue : ManValue<Other(Side)>(move.Jumped);
+    return gain;
+}
+
+// The number of moves in the sets.
+constexpr int32_t MoveCount(const TMoveSets& moves) {
+    return std::popcount(moves.From[0]) + std::popcount(moves.From[1]) + std::popcount(moves.From[2]) +
+           std::popcount(moves.From[3]);
+}
+
+// What a step of a man of Side from each row adds to Side's score (0 where it cannot step).
+template <int32_t Side>
+constexpr std::array<int32_t, BoardSize> MakeStepGains() {
+    std::array<int32_t, BoardSize> gains{};
+    for (int32_t row = 0; row < BoardSize; ++row) {
+        const int32_t to = Side == White ? row - 1 : row + 1;
+        if (to >= 0 && to < BoardSize) gains[row] = ArrivalValue<Side>(to) - ManValue<Side>(row);
+    }
+    return gains;
+}
+template <int32_t Side>
+inline constexpr std::array<int32_t, BoardSize> StepGains = MakeStepGains<Side>();
+
+// The greatest Gain among the steps in the sets, which must hold at least one. It only
+// depends on the rows the moving men stand on: a king's step gains nothing.
+template <int32_t Side>
+constexpr int32_t BestStepGain(const TBitBoard& b, const TMoveSets& steps) {
+    const uint64_t movers = steps.Movers();
+    const uint64_t men = movers & ~b.Kings;
+    int32_t best = (movers & b.Kings) != 0 ? 0 : -KingValue;
+    for (int32_t row = 0; row < BoardSize; ++row)
+        if ((men & Row(row)) != 0 && StepGains<Side>[row] > best) best = StepGains<Side>[row];
+    return best;
+}
+
 // The position after a move of Side, as MakeMove leaves it: the piece moved and crowned
 // on the far row, a jumped piece removed, the score brought up to date, and Jumper set
 // when the piece that has just captured (as a king, if this hop crowned it) can capture
-// again. Capture says whether the move is a capture hop.
+// again.
 template <int32_t Side, bool Capture>
 constexpr TBitBoard Play(const TBitBoard& b, const TBitMove& move) {
-    constexpr int32_t sign = Side == White ? 1 : -1;
     const uint64_t from = uint64_t{1} << move.From;
     const uint64_t to = uint64_t{1} << move.To;
     TBitBoard c = b;
     Own<Side>(c) ^= from | to;
-    int32_t gain;
-    if ((b.Kings & from) != 0) {
-        c.Kings ^= from | to;
-        gain = 0;
-    } else if ((to & CrownRow(Side)) != 0) {
-        c.Kings |= to;
-        gain = KingValue - ManValue<Side>(move.From);
-    } else {
-        gain = ManValue<Side>(move.To) - ManValue<Side>(move.From);
-    }
+    if ((b.Kings & from) != 0) c.Kings ^= from | to;
+    c.Kings |= to & CrownRow(Side);
+    c.Score += (Side == White ? 1 : -1) * Gain<Side, Capture>(b, move);
     c.Jumper = 0;
     if constexpr (Capture) {
         const uint64_t jumped = uint64_t{1} << move.Jumped;
-        gain += (b.Kings & jumped) != 0 ? KingValue : ManValue<Other(Side)>(move.Jumped);
         Own<Other(Side)>(c) &= ~jumped;
         c.Kings &= ~jumped;
         const std::array<uint64_t, 4> again = CaptureSets<Side>(c, to);
         if ((again[0] | again[1] | again[2] | again[3]) != 0) c.Jumper = to;
     }
-    c.Score += sign * gain;
     return c;
 }
 

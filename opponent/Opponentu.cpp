@@ -1,5 +1,6 @@
 #include "Opponentu.h"
 
+#include <algorithm>
 #include <array>
 
 #include "BitBoard.h"
@@ -57,6 +58,32 @@ int32_t SearchChildren(TSearchContext& context, int32_t depth, int32_t alpha, co
     return searched ? best : ScoreFor<Side>(board);
 }
 
+// Steps 5 to 7 of a node at the frontier (depth 1) whose moves are steps: every child is
+// a leaf. The leaves are entered one by one, each counted and pumped after the test of
+// the flag before its search (its own test on entry comes right after, with nothing in
+// between, and finds the same). Their best value does not depend on the order, so it
+// comes from the move sets at once; only after a stop are the leaves searched so far
+// valued one by one.
+template <int32_t Side>
+int32_t SearchLeafSteps(TSearchContext& context, int32_t alpha, const TBitBoard& board, const TMoveSets& steps) {
+    const int32_t count = MoveCount(steps);
+    int32_t entered = 0;
+    for (; entered < count && !context.StopRequested; ++entered) {
+        ++nodeCount;
+        messagePump();
+    }
+    const int32_t score = ScoreFor<Side>(board);
+    if (entered == count) return std::max(alpha, score + BestStepGain<Side>(board, steps));
+    if (entered == 0) return score;
+    int32_t best = alpha;
+    int32_t valued = 0;
+    ForEachMove<false>(steps, [&](const TBitMove& move) {
+        best = std::max(best, score + Gain<Side, false>(board, move));
+        return ++valued < entered;
+    });
+    return best;
+}
+
 // One node of NegamaxSearch, over the bit board, with its steps in the same order.
 template <int32_t Side>
 int32_t Search(TSearchContext& context, int32_t depth, int32_t alpha, const TBitBoard& board) {
@@ -69,7 +96,7 @@ int32_t Search(TSearchContext& context, int32_t depth, int32_t alpha, const TBit
     if (Own<Other(Side)>(board) == 0) return WinScore;  // the other side has no piece left
     if (depth == 1)
         return moves.Captures ? SearchChildren<Side, true, true>(context, depth, alpha, board, moves)
-                              : SearchChildren<Side, false, true>(context, depth, alpha, board, moves);
+                              : SearchLeafSteps<Side>(context, alpha, board, moves);
     return moves.Captures ? SearchChildren<Side, true, false>(context, depth, alpha, board, moves)
                           : SearchChildren<Side, false, false>(context, depth, alpha, board, moves);
 }
