@@ -114,17 +114,16 @@ constexpr std::array<uint64_t, 4> CaptureSets(const TBitBoard& b, uint64_t piece
 template <int32_t Side>
 constexpr TMoveSets LegalMoves(const TBitBoard& b) {
     const uint64_t pieces = b.Jumper != 0 ? b.Jumper : Own<Side>(b);
-    const std::array<uint64_t, 4> captures = CaptureSets<Side>(b, pieces);
-    if ((captures[0] | captures[1] | captures[2] | captures[3]) != 0 || b.Jumper != 0) return {captures, true};
+    TMoveSets moves{CaptureSets<Side>(b, pieces), true};
+    if (moves.Movers() != 0 || b.Jumper != 0) return moves;
     const uint64_t empty = ~(b.White | b.Black);
     const uint64_t kings = pieces & b.Kings;
-    return {{
-                (Forward(Side, 0) ? pieces : kings) & StepFrom[0] & Shifted<9>(empty),
-                (Forward(Side, 1) ? pieces : kings) & StepFrom[1] & Shifted<7>(empty),
-                (Forward(Side, 2) ? pieces : kings) & StepFrom[2] & Shifted<-7>(empty),
-                (Forward(Side, 3) ? pieces : kings) & StepFrom[3] & Shifted<-9>(empty),
-            },
-            false};
+    moves.From[0] = (Forward(Side, 0) ? pieces : kings) & StepFrom[0] & Shifted<9>(empty);
+    moves.From[1] = (Forward(Side, 1) ? pieces : kings) & StepFrom[1] & Shifted<7>(empty);
+    moves.From[2] = (Forward(Side, 2) ? pieces : kings) & StepFrom[2] & Shifted<-7>(empty);
+    moves.From[3] = (Forward(Side, 3) ? pieces : kings) & StepFrom[3] & Shifted<-9>(empty);
+    moves.Captures = false;
+    return moves;
 }
 
 // One move of the bit board: squares by bit number; Jumped means nothing for a step.
@@ -162,10 +161,19 @@ constexpr int32_t Gain(const TBitBoard& b, const TBitMove& move) {
     return gain;
 }
 
+// The number of squares in a set. std::popcount is a library call without a popcount
+// instruction in the target; this is the same count in a few inline operations.
+constexpr int32_t CountSquares(uint64_t set) {
+    set -= (set >> 1) & 0x5555555555555555ull;
+    set = (set & 0x3333333333333333ull) + ((set >> 2) & 0x3333333333333333ull);
+    set = (set + (set >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return static_cast<int32_t>((set * 0x0101010101010101ull) >> 56);
+}
+
 // The number of moves in the sets.
 constexpr int32_t MoveCount(const TMoveSets& moves) {
-    return std::popcount(moves.From[0]) + std::popcount(moves.From[1]) + std::popcount(moves.From[2]) +
-           std::popcount(moves.From[3]);
+    return CountSquares(moves.From[0]) + CountSquares(moves.From[1]) + CountSquares(moves.From[2]) +
+           CountSquares(moves.From[3]);
 }
 
 // What a step of a man of Side from each row adds to Side's score (0 where it cannot step).
