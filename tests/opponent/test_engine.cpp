@@ -10,18 +10,11 @@
 #include "Makemoveu.h"
 #include "Opponentu.h"
 #include "PlainSearch.h"
+#include "PositionBuilder.h"
 #include "Positions.h"
 #include "SearchTest.h"
 
 namespace {
-
-std::vector<TMove> LegalMoves(const TGamePosition& p) {
-    std::vector<TMove> moves;
-    for (int32_t a = 0; a < 64; ++a)
-        for (int32_t b = 0; b < 64; ++b)
-            if (IsLegalMove(p, TMove{a / 8, a % 8, b / 8, b % 8})) moves.push_back({a / 8, a % 8, b / 8, b % 8});
-    return moves;
-}
 
 // Every position of a few random games (hops of multi-jumps included), every
 // `stride`-th kept, plus the shared middlegames.
@@ -32,7 +25,7 @@ std::vector<TGamePosition> PlayedPositions(uint32_t seed, int32_t games, int32_t
     for (int32_t g = 0; g < games; ++g) {
         TGamePosition p = StartPosition();
         for (int32_t ply = 0; ply < 150 && GetGameResult(p) == PlayOn; ++ply) {
-            const std::vector<TMove> moves = LegalMoves(p);
+            const std::vector<TMove> moves = AllLegalMoves(p);
             MakeMove(p, moves[rng() % moves.size()]);
             if (++n % stride == 0 || p.JumpCol != -1) kept.push_back(p);
         }
@@ -70,7 +63,7 @@ void ExpectSameScans(const TGamePosition& p) {
     TGamePosition slow = p;
     ASSERT_EQ(EvaluateForSideToMove(fast), plain::EvaluateForSideToMove(slow));
     ASSERT_EQ(ComputeMaterialScore(fast), plain::ComputeMaterialScore(slow));
-    for (const TMove& m : LegalMoves(p)) {
+    for (const TMove& m : AllLegalMoves(p)) {
         fast = p;
         slow = p;
         MakeMove(fast, m);
