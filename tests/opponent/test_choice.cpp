@@ -142,6 +142,37 @@ TEST_F(FindBestMoveTest, ReadsTheDifficultyAfreshBeforeEachSearchedMove) {
     EXPECT_EQ(SearchNodeCount(), 39160u);
 }
 
+// The size of the whole tree, the pump calls and the move chosen (the clock fixed),
+// from the start and from the middlegames.
+TEST_F(FindBestMoveTest, PinsTheTreeAtDifficultiesEightAndNine) {
+    struct TPin {
+        const char* Name;
+        TGamePosition Position;
+        int32_t Difficulty;
+        uint64_t Nodes;
+        int32_t Pumps;
+        TMove Move;
+    };
+    const TPin pins[] = {
+        {"start", StartPosition(), 8, 5'135'255, 4'889'383, {6, 2, 5, 3}},
+        {"start", StartPosition(), 9, 24'045'582, 22'873'956, {6, 2, 5, 3}},
+        {"men", MenMiddlegame(), 9, 7'374'533, 6'942'098, {2, 2, 3, 3}},
+        {"kings", KingsMiddlegame(), 9, 19'838'991, 19'133'540, {5, 5, 4, 4}},
+        {"double jump", DoubleJumpMiddlegame(), 9, 1'854'892, 1'791'923, {4, 6, 2, 4}},
+    };
+    for (const TPin& pin : pins) {
+        SCOPED_TRACE(pin.Name);
+        Difficulty = pin.Difficulty;
+        ResetSearchNodeCount();
+        PumpCalls = 0;
+        TSearchContext context;
+        TRecordedProgress progress;
+        EXPECT_EQ(FindBestMove(context, pin.Position, progress), pin.Move);
+        EXPECT_EQ(SearchNodeCount(), pin.Nodes);
+        EXPECT_EQ(PumpCalls, pin.Pumps);
+    }
+}
+
 TEST_F(FindBestMoveTest, AStopStillYieldsALegalMove) {
     struct TCase {
         const char* Name;
