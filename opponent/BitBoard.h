@@ -69,15 +69,15 @@ constexpr uint64_t& Own(TBitBoard& b) {
     return Side == White ? b.White : b.Black;
 }
 
-// What a man of Side on square adds to its side's total, and what the piece that moves
-// there is worth once it stands there: a man that reaches the far row is crowned.
+// What a man of Side adds to its side's total on each row, and what the piece that
+// steps or hops onto a row is worth there: a man that reaches the far row is crowned.
 template <int32_t Side>
-constexpr int32_t ManValue(int32_t square) {
-    return Side == White ? WhiteManValue[square % BoardSize] : BlackManValue[square % BoardSize];
+constexpr int32_t ManValue(int32_t row) {
+    return Side == White ? WhiteManValue[row] : BlackManValue[row];
 }
 template <int32_t Side>
-constexpr int32_t ArrivalValue(int32_t square) {
-    return square % BoardSize == (Side == White ? 0 : BoardSize - 1) ? KingValue : ManValue<Side>(square);
+constexpr int32_t ArrivalValue(int32_t row) {
+    return row == (Side == White ? 0 : BoardSize - 1) ? KingValue : ManValue<Side>(row);
 }
 
 // The score from Side's point of view.
@@ -141,8 +141,9 @@ constexpr void ForEachMove(const TMoveSets& moves, Visit&& visit) {
     for (uint64_t movers = moves.Movers(); movers != 0; movers &= movers - 1) {
         const int32_t from = std::countr_zero(movers);
         const uint64_t bit = movers & (0 - movers);
-        uint64_t targets = Shifted<reach * Shift[0]>(moves.From[0] & bit) | Shifted<reach * Shift[1]>(moves.From[1] & bit) |
-                           Shifted<reach * Shift[2]>(moves.From[2] & bit) | Shifted<reach * Shift[3]>(moves.From[3] & bit);
+        uint64_t targets =
+            Shifted<reach * Shift[0]>(moves.From[0] & bit) | Shifted<reach * Shift[1]>(moves.From[1] & bit) |
+            Shifted<reach * Shift[2]>(moves.From[2] & bit) | Shifted<reach * Shift[3]>(moves.From[3] & bit);
         for (; targets != 0; targets &= targets - 1) {
             const int32_t to = std::countr_zero(targets);
             if (!visit(TBitMove{from, to, (from + to) / 2})) return;
@@ -155,9 +156,11 @@ constexpr void ForEachMove(const TMoveSets& moves, Visit&& visit) {
 template <int32_t Side, bool Capture>
 constexpr int32_t Gain(const TBitBoard& b, const TBitMove& move) {
     const bool king = (b.Kings >> move.From & 1) != 0;
-    int32_t gain = king ? 0 : ArrivalValue<Side>(move.To) - ManValue<Side>(move.From);
-    if constexpr (Capture)
-        gain += (b.Kings >> move.Jumped & 1) != 0 ? KingValue : ManValue<Other(Side)>(move.Jumped);
+    int32_t gain = king ? 0 : ArrivalValue<Side>(move.To % BoardSize) - ManValue<Side>(move.From % BoardSize);
+    if constexpr (Capture) {
+        const bool jumpedKing = (b.Kings >> move.Jumped & 1) != 0;
+        gain += jumpedKing ? KingValue : ManValue<Other(Side)>(move.Jumped % BoardSize);
+    }
     return gain;
 }
 

@@ -24,8 +24,8 @@ using namespace bitboard;
 template <int32_t Side>
 int32_t Search(TSearchContext& context, int32_t depth, int32_t alpha, const TBitBoard& board);
 
-// A child with no depth left, valued in place: Search's first three steps, with the
-// value known beforehand.
+// A child with no depth left, entered in place as Search would enter it (counted, the
+// flag tested, the pump called), its value known beforehand.
 inline int32_t Leaf(TSearchContext& context, int32_t score) {
     ++nodeCount;
     if (context.StopRequested) return -ScoreBound;
@@ -33,8 +33,10 @@ inline int32_t Leaf(TSearchContext& context, int32_t score) {
     return score;
 }
 
-// Steps 5 to 7 of a node: its children in scan order, each searched by the depth rule.
-// At the frontier (depth 1) a child whose turn has passed is a leaf, valued in place.
+// The children of a node in scan order: a child whose mover must capture again is
+// searched at the same depth and taken as it is, any other one turn less deep and
+// negated. At the frontier (depth 1) a child whose turn has passed is a leaf, valued in
+// place. With no child searched (after a stop) the node is worth its own score.
 template <int32_t Side, bool Captures, bool Frontier>
 int32_t SearchChildren(TSearchContext& context, int32_t depth, int32_t alpha, const TBitBoard& board,
                        const TMoveSets& moves) {
@@ -58,11 +60,11 @@ int32_t SearchChildren(TSearchContext& context, int32_t depth, int32_t alpha, co
     return searched ? best : ScoreFor<Side>(board);
 }
 
-// Steps 5 to 7 of a node at the frontier (depth 1) whose moves are steps: every child is
-// a leaf. The leaves are entered one by one, each counted and pumped after the test of
-// the flag before its search (its own test on entry comes right after, with nothing in
-// between, and finds the same). Their best value does not depend on the order, so it
-// comes from the move sets at once; only after a stop are the leaves searched so far
+// The children of a frontier node (depth 1) whose moves are steps: all of them leaves.
+// The leaves are entered one by one, each counted and pumped after the flag is tested
+// before its search (its own test on entry would come right after, with nothing in
+// between, and find the same). Their best value does not depend on the order, so it
+// comes from the move sets at once; only after a stop are the leaves entered so far
 // valued one by one.
 template <int32_t Side>
 int32_t SearchLeafSteps(TSearchContext& context, int32_t alpha, const TBitBoard& board, const TMoveSets& steps) {
@@ -84,7 +86,8 @@ int32_t SearchLeafSteps(TSearchContext& context, int32_t alpha, const TBitBoard&
     return best;
 }
 
-// One node of NegamaxSearch, over the bit board, with its steps in the same order.
+// One node of NegamaxSearch over the bit board: counted, then the stop flag, the pump
+// near the leaves, the score at depth 0, the end of the game, the children.
 template <int32_t Side>
 int32_t Search(TSearchContext& context, int32_t depth, int32_t alpha, const TBitBoard& board) {
     ++nodeCount;
