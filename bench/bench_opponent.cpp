@@ -5,11 +5,12 @@
 //                          middlegames; 11 and 12 from the start once each
 //   FindBestMove/pump      the same search with a pump that counts down like the window's
 //   FindBestMove/plain     the plain reference search, difficulty 5, once each
-// From the start the node count is known for every difficulty; a run that counts
-// another tree stops with an error.
+// The node counts of the runs above are known; a run that counts another tree stops with
+// an error.
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <utility>
 
 #include "Opponentu.h"
 #include "PlainSearch.h"
@@ -22,13 +23,11 @@ struct TNoProgress final : TProgressReport {
     void SetPosition(int32_t position) override { benchmark::DoNotOptimize(position); }
 };
 
-// Nodes of one FindBestMove from the start position, by difficulty.
-const std::map<int64_t, uint64_t> StartNodes = {
-    {8, 5'135'255},
-    {9, 24'045'582},
-    {10, 111'585'978},
-    {11, 513'336'768},
-    {12, 2'339'102'701},
+// Nodes of one FindBestMove, by sample position and difficulty.
+const std::map<std::pair<int64_t, int64_t>, uint64_t> KnownNodes = {
+    {{0, 5}, 46'393},         {{1, 5}, 18'619},         {{2, 5}, 18'776},          {{3, 5}, 1'695},
+    {{0, 8}, 5'135'255},      {{0, 9}, 24'045'582},     {{0, 10}, 111'585'978},    {{0, 11}, 513'336'768},
+    {{0, 12}, 2'339'102'701}, {{1, 9}, 7'374'533},      {{2, 9}, 19'838'991},      {{3, 9}, 1'854'892},
 };
 
 int32_t benchDifficulty = 1;
@@ -62,7 +61,8 @@ void BM_FindBestMove(benchmark::State& state, TMessagePump pump) {
         benchmark::DoNotOptimize(move);
         const uint64_t searched = (Plain ? plain::Nodes : SearchNodeCount()) - before;
         nodes += searched;
-        if (which == 0 && StartNodes.contains(state.range(1)) && searched != StartNodes.at(state.range(1))) {
+        const auto known = KnownNodes.find({which, state.range(1)});
+        if (known != KnownNodes.end() && searched != known->second) {
             state.SkipWithError("the search visited another tree");
             break;
         }
