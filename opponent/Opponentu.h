@@ -54,7 +54,9 @@ int32_t CurrentDifficulty();
 // children's values. A hop after which the same piece must capture again is searched
 // at the same depth and taken without negation. Returns -ScoreBound at once when
 // StopRequested is set on entry. Every call passes the full window
-// (alpha -ScoreBound, beta +ScoreBound).
+// (alpha -ScoreBound, beta +ScoreBound). The position must be one the rules produce
+// (its MustCapture as HasAnyCapture finds it); the search runs over a bit board of it
+// (BitBoard.h) and visits the tree that the rules' own scans and moves span.
 int32_t NegamaxSearch(TSearchContext& context, int32_t depth, int32_t alpha, int32_t beta,
                       TGamePosition position);
 

@@ -20,15 +20,6 @@ void SetUpNewGame(TGamePosition& position) {
     position.MustCapture = HasAnyCapture(position);
 }
 
-namespace {
-
-// What a man adds to its side's total, by row.
-constexpr std::array<int32_t, BoardSize> WhiteManValue = {5, 4, 4, 3, 3, 2, 2, 1};  // (8 - row) / 2 + 1
-constexpr std::array<int32_t, BoardSize> BlackManValue = {1, 1, 2, 2, 3, 3, 4, 4};  // row / 2 + 1
-constexpr int32_t KingValue = 6;
-
-}  // namespace
-
 int32_t ComputeMaterialScore(TGamePosition& position) {
     // Branch-free: cheaper than a switch on every square.
     int32_t score = 0;
@@ -62,13 +53,7 @@ bool PieceHasCapture(const TGamePosition& position, int32_t fc, int32_t fr) {
 }  // namespace
 
 bool HasAnyLegalMove(const TGamePosition& position) {
-    for (int32_t from = 0; from < 64; ++from) {
-        if (!HoldsPieceOf(position.Board[from], position.SideToMove)) continue;
-        const TTargets& t = MoveTargets[from];
-        for (int32_t k = 0; k < t.Count; ++k)
-            if (IsLegalMove(position, TMove{from / BoardSize, from % BoardSize, t.Col[k], t.Row[k]})) return true;
-    }
-    return false;
+    return ScanCandidates(position, MoveTargets, [&](TMove move) { return IsLegalMove(position, move); });
 }
 
 bool HasAnyCapture(const TGamePosition& position) {
@@ -76,21 +61,16 @@ bool HasAnyCapture(const TGamePosition& position) {
     if (position.JumpCol != -1 && position.JumpRow != -1)
         return OnBoard(position.JumpCol, position.JumpRow) &&
                PieceHasCapture(position, position.JumpCol, position.JumpRow);
-    for (int32_t from = 0; from < 64; ++from)
-        if (HoldsPieceOf(position.Board[from], position.SideToMove) &&
-            PieceHasCapture(position, from / BoardSize, from % BoardSize))
-            return true;
-    return false;
+    return ScanCandidates(position, CaptureTargets,
+                          [&](TMove move) { return IsLegalIgnoringMustCapture(position, move); });
 }
 
 int32_t CountLegalMoves(const TGamePosition& position) {
     int32_t count = 0;
-    for (int32_t from = 0; from < 64; ++from) {
-        if (!HoldsPieceOf(position.Board[from], position.SideToMove)) continue;
-        const TTargets& t = MoveTargets[from];
-        for (int32_t k = 0; k < t.Count; ++k)
-            if (IsLegalMove(position, TMove{from / BoardSize, from % BoardSize, t.Col[k], t.Row[k]})) ++count;
-    }
+    ScanCandidates(position, MoveTargets, [&](TMove move) {
+        count += IsLegalMove(position, move);
+        return false;
+    });
     return count + 1;
 }
 

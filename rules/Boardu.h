@@ -6,6 +6,11 @@
 
 #include "GameTypes.h"
 
+// What a man adds to its side's total by the row it stands on, and what a king adds.
+inline constexpr std::array<int32_t, BoardSize> WhiteManValue = {5, 4, 4, 3, 3, 2, 2, 1};  // (8 - row) / 2 + 1
+inline constexpr std::array<int32_t, BoardSize> BlackManValue = {1, 1, 2, 2, 3, 3, 4, 4};  // row / 2 + 1
+inline constexpr int32_t KingValue = 6;
+
 // Every square becomes Empty.
 void ClearBoard(std::array<int32_t, 64>& board);
 

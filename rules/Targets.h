@@ -45,3 +45,18 @@ inline constexpr auto CaptureTargets = MakeTargets(true);
 constexpr bool HoldsPieceOf(int32_t code, int32_t side) {
     return code != Empty && (code == side || code == side + 2);
 }
+
+// The candidate moves of the side to move: every from-square that holds one of its
+// pieces, in ascending (column, row) order, with each of its targets in the table.
+// visit(move) returns true to end the scan; the result says whether it did.
+template <typename Visit>
+constexpr bool ScanCandidates(const TGamePosition& position, const std::array<TTargets, 64>& targets,
+                              Visit&& visit) {
+    for (int32_t from = 0; from < 64; ++from) {
+        if (!HoldsPieceOf(position.Board[from], position.SideToMove)) continue;
+        const TTargets& t = targets[from];
+        for (int32_t k = 0; k < t.Count; ++k)
+            if (visit(TMove{from / BoardSize, from % BoardSize, t.Col[k], t.Row[k]})) return true;
+    }
+    return false;
+}

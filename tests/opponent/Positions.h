@@ -1,5 +1,5 @@
 #pragma once
-// Positions the opponent tests share.
+// Positions the opponent tests and the benchmark share.
 
 #include "Boardu.h"
 #include "PositionBuilder.h"
@@ -37,4 +37,14 @@ inline TGamePosition DoubleJumpMiddlegame() {
                          {4, 6, WhiteMan}, {6, 6, WhiteMan}, {1, 7, WhiteMan}, {3, 7, WhiteMan},
                          {7, 7, WhiteMan}},
                         White);
+}
+
+// The sample positions by number: 0 start, 1 men, 2 kings, 3 double jump.
+inline TGamePosition SamplePosition(int32_t which) {
+    switch (which) {
+        case 1: return MenMiddlegame();
+        case 2: return KingsMiddlegame();
+        case 3: return DoubleJumpMiddlegame();
+        default: return StartPosition();
+    }
 }

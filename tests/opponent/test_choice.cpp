@@ -2,12 +2,10 @@
 // searched move, the random choice among equally good moves, and stops.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <vector>
 
 #include "Boardu.h"
 #include "Legalu.h"
-#include "Makemoveu.h"
 #include "Opponentu.h"
 #include "PositionBuilder.h"
 #include "Positions.h"
@@ -94,7 +92,7 @@ TEST_F(FindBestMoveTest, BlockingTheLastMoveWinsAtOnce) {
     TSearchContext context;
     TRecordedProgress progress;
     EXPECT_EQ(FindBestMove(context, position, progress), (TMove{5, 5, 6, 6}));
-    EXPECT_EQ(DifficultyReads, CountLegalMoves(position) - 2);  // every move but the winner
+    EXPECT_EQ(DifficultyReads, 5);  // six moves; all but the winner are searched
 }
 
 // At difficulty 1 every opening move of either side is worth the same.
@@ -105,7 +103,6 @@ TEST_F(FindBestMoveTest, TiesStandInScanOrderAndTheDrawPicksOne) {
         size_t Pick;  // second draw after the seed, mod 7
     };
     const TCase cases[] = {{0, 3}, {1, 4}, {1'000'000, 5}, {1'700'000'000, 4}};
-    std::set<size_t> picked;
     for (const TCase& c : cases) {
         Seconds = c.Seconds;
         TSearchContext context;
@@ -114,9 +111,7 @@ TEST_F(FindBestMoveTest, TiesStandInScanOrderAndTheDrawPicksOne) {
         EXPECT_EQ(progress.Values, (std::vector<int32_t>{0, 12, 25, 37, 50, 62, 75, 87, 0}));
         // Another position with as many ties, in the same second: the same index.
         EXPECT_EQ(FindBestMove(context, WhiteToMoveFromTheStart(), progress), WhiteStartMoves[c.Pick]);
-        picked.insert(c.Pick);
     }
-    EXPECT_GT(picked.size(), 1u);
 }
 
 TEST_F(FindBestMoveTest, ACaptureThatKeepsTheTurnIsSearchedAtFullDepthWithoutNegation) {
@@ -135,27 +130,47 @@ TEST_F(FindBestMoveTest, ACaptureThatKeepsTheTurnIsSearchedAtFullDepthWithoutNeg
 }
 
 TEST_F(FindBestMoveTest, ReadsTheDifficultyAfreshBeforeEachSearchedMove) {
-    // The slider moves from 3 to 5 while the first root move is searched.
-    std::vector<uint64_t> expected;
-    uint64_t total = 0;
-    for (size_t i = 0; i < StartMoves.size(); ++i) {
-        expected.push_back(total);
-        TGamePosition child = StartPosition();
-        MakeMove(child, StartMoves[i]);
-        TSearchContext context;
-        ResetSearchNodeCount();
-        NegamaxSearch(context, i == 0 ? 3 : 5, -ScoreBound, ScoreBound, child);
-        total += SearchNodeCount();
-    }
+    // The slider moves from 3 to 5 while the first root move is searched: that move's
+    // tree at depth 3 has 292 nodes, the trees of the six others at depth 5 have 8456,
+    // 5455, 5881, 5427, 5289 and 8360.
     Difficulty = 3;
     OnPump = [] { Difficulty = 5; };
-    ResetSearchNodeCount();
-    NodesAtRead.clear();
     TSearchContext context;
     TRecordedProgress progress;
     FindBestMove(context, StartPosition(), progress);
-    EXPECT_EQ(NodesAtRead, expected);
-    EXPECT_EQ(SearchNodeCount(), total);
+    EXPECT_EQ(NodesAtRead, (std::vector<uint64_t>{0, 292, 8748, 14203, 20084, 25511, 30800}));
+    EXPECT_EQ(SearchNodeCount(), 39160u);
+}
+
+// The size of the whole tree, the pump calls and the move chosen (the clock fixed),
+// from the start and from the middlegames.
+TEST_F(FindBestMoveTest, PinsTheTreeAtDifficultiesEightAndNine) {
+    struct TPin {
+        const char* Name;
+        TGamePosition Position;
+        int32_t Difficulty;
+        uint64_t Nodes;
+        int32_t Pumps;
+        TMove Move;
+    };
+    const TPin pins[] = {
+        {"start", StartPosition(), 8, 5'135'255, 4'889'383, {6, 2, 5, 3}},
+        {"start", StartPosition(), 9, 24'045'582, 22'873'956, {6, 2, 5, 3}},
+        {"men", MenMiddlegame(), 9, 7'374'533, 6'942'098, {2, 2, 3, 3}},
+        {"kings", KingsMiddlegame(), 9, 19'838'991, 19'133'540, {5, 5, 4, 4}},
+        {"double jump", DoubleJumpMiddlegame(), 9, 1'854'892, 1'791'923, {4, 6, 2, 4}},
+    };
+    for (const TPin& pin : pins) {
+        SCOPED_TRACE(pin.Name);
+        Difficulty = pin.Difficulty;
+        ResetSearchNodeCount();
+        PumpCalls = 0;
+        TSearchContext context;
+        TRecordedProgress progress;
+        EXPECT_EQ(FindBestMove(context, pin.Position, progress), pin.Move);
+        EXPECT_EQ(SearchNodeCount(), pin.Nodes);
+        EXPECT_EQ(PumpCalls, pin.Pumps);
+    }
 }
 
 TEST_F(FindBestMoveTest, AStopStillYieldsALegalMove) {

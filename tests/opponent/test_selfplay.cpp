@@ -13,15 +13,6 @@
 
 namespace {
 
-TGamePosition Opening(int32_t which) {
-    switch (which) {
-        case 1: return MenMiddlegame();
-        case 2: return KingsMiddlegame();
-        case 3: return DoubleJumpMiddlegame();
-        default: return StartPosition();
-    }
-}
-
 class SelfPlayTest : public SearchTest, public ::testing::WithParamInterface<std::tuple<int32_t, int32_t>> {};
 
 // There is no draw rule: a game ends at a result or at the cap of hops.
@@ -29,7 +20,7 @@ TEST_P(SelfPlayTest, PlaysLegalMovesToTheEnd) {
     const auto [difficulty, opening] = GetParam();
     const int32_t cap = 150;
     Difficulty = difficulty;
-    TGamePosition position = Opening(opening);
+    TGamePosition position = SamplePosition(opening);
     ASSERT_NO_FATAL_FAILURE(ExpectPositionInvariants(position));
     TSearchContext context;
     int32_t hops = 0;

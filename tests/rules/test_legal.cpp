@@ -15,9 +15,8 @@ using Target = std::pair<int32_t, int32_t>;
 // All targets that IsLegalMove accepts from one square, over the whole board.
 std::set<Target> LegalTargets(const TGamePosition& p, int32_t col, int32_t row) {
     std::set<Target> targets;
-    for (int32_t tc = 0; tc < 8; ++tc)
-        for (int32_t tr = 0; tr < 8; ++tr)
-            if (IsLegalMove(p, TMove{col, row, tc, tr})) targets.insert({tc, tr});
+    for (const TMove& m : AllLegalMoves(p))
+        if (m.FromCol == col && m.FromRow == row) targets.insert({m.ToCol, m.ToRow});
     return targets;
 }
 

@@ -73,13 +73,7 @@ TEST(MakeMove, SamePieceMustCaptureAgain) {
     EXPECT_EQ(p.JumpCol, 3);
     EXPECT_EQ(p.JumpRow, 5);
     EXPECT_TRUE(p.MustCapture);
-    for (int32_t fc = 0; fc < 8; ++fc)
-        for (int32_t fr = 0; fr < 8; ++fr)
-            for (int32_t tc = 0; tc < 8; ++tc)
-                for (int32_t tr = 0; tr < 8; ++tr)
-                    if (IsLegalMove(p, {fc, fr, tc, tr})) {
-                        EXPECT_EQ((TMove{fc, fr, tc, tr}), (TMove{3, 5, 5, 3}));
-                    }
+    EXPECT_EQ(AllLegalMoves(p), (std::vector<TMove>{{3, 5, 5, 3}}));
     const TGamePosition q = After(p, {3, 5, 5, 3});
     EXPECT_EQ(q.SideToMove, Black);
     EXPECT_EQ(q.JumpCol, -1);
