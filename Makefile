@@ -1,7 +1,8 @@
 # Fresh Debian 12: `make run` to play, `make test` to build and pass every test.
 
 PACKAGES := cmake make g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev libgl-dev libjpeg-dev clang libclang-rt-14-dev xvfb xauth fonts-dejavu-core
+            qt6-base-dev libgl-dev libjpeg-dev clang libclang-rt-14-dev xvfb xauth fonts-dejavu-core \
+            fonts-liberation2 fonts-comic-neue
 JOBS     ?= $(shell nproc)
 BUILD    := build
 ASAN     := build-asan

@@ -345,7 +345,7 @@ void TForm::PlaceOnFirstShow()
     case poMainFormCenter:
     case poOwnerFormCenter:
         if (TForm* main = Application->MainForm(); main && main != this && main->window_->isVisible())
-            area = main->window_->geometry();
+            area = main->window_->frameGeometry();
         else if (QScreen* s = QGuiApplication::primaryScreen())
             area = s->availableGeometry();
         break;
@@ -356,7 +356,7 @@ void TForm::PlaceOnFirstShow()
     default:
         return;
     }
-    if (area.isValid()) window_->move(area.center().x() - window_->width() / 2, area.center().y() - window_->height() / 2);
+    if (area.isValid()) window_->CentreIn(area);
 }
 
 void TForm::SetVisible(bool visible)
@@ -385,6 +385,7 @@ void TForm::Show()
     if (!Visible()) return;  // OnShow hid it again
     window_->show();
     BringToFront(window_);
+    window_->KeepCentred();   // the frame may be known only now
 }
 
 void TForm::Hide()

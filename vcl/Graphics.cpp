@@ -182,11 +182,29 @@ void TFont::SetSize(int points)
     Height = -((std::abs(points) * kPixelsPerInch + 36) / 72);
 }
 
+namespace {
+// Windows fonts that Linux lacks, and installed look-alikes with their metrics.
+struct LookAlike {
+    std::string_view windows;
+    const char* family;
+};
+constexpr LookAlike kLookAlikes[] = {
+    {"MS Sans Serif", "Liberation Sans"},  {"MS Shell Dlg", "Liberation Sans"},
+    {"MS Shell Dlg 2", "Liberation Sans"}, {"Arial", "Liberation Sans"},
+    {"Tahoma", "Liberation Sans"},         {"Times New Roman", "Liberation Serif"},
+    {"MS Serif", "Liberation Serif"},      {"Courier New", "Liberation Mono"},
+    {"Comic Sans MS", "Comic Neue"},
+};
+}  // namespace
+
 QFont vcl::detail::ToQFont(const TFont& f)
 {
+    QStringList families;
+    for (const LookAlike& l : kLookAlikes)
+        if (EqualNoCase(l.windows, f.Name)) families << QString::fromLatin1(l.family);
+    families << QString::fromStdString(f.Name) << QStringLiteral("DejaVu Sans") << QStringLiteral("Sans Serif");
     QFont font;
-    font.setFamilies(QStringList{QString::fromStdString(f.Name), QStringLiteral("DejaVu Sans"),
-                                 QStringLiteral("Sans Serif")});
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(f.Height == 0 ? kDefaultHeight : std::max(1, std::abs(f.Height)));
     font.setBold(f.Style.Contains(fsBold));
