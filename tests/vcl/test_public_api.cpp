@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 // Every public header, so that one that needs Qt fails to compile here.
+#include "Application.h"
 #include "Classes.h"
 #include "ComCtrls.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
+#include "FormTable.h"
 #include "Forms.h"
 #include "Graphics.h"
 #include "Jpeg.h"
