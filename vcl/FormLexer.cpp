@@ -122,7 +122,7 @@ void FormLexer::Next()
         }
         if (digits == 0) Fail(line_, "hex digits expected after '$'");
         tok_.kind = Tok::Integer;
-        tok_.integer = std::int64_t(v);
+        tok_.magnitude = v;
         return;
     }
     if (c == '\'' || c == '#') {
@@ -172,11 +172,11 @@ void FormLexer::ReadNumber()
         tok_.kind = Tok::Float;
         tok_.real = d;
     } else {
-        std::int64_t v = 0;
+        std::uint64_t v = 0;
         auto r = std::from_chars(first, last, v);
         if (r.ec != std::errc()) Fail(line_, "number out of range");
         tok_.kind = Tok::Integer;
-        tok_.integer = v;
+        tok_.magnitude = v;
     }
     if (pos_ < s_.size() && IsIdentStart(s_[pos_])) Fail(line_, "bad number");
 }

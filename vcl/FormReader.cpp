@@ -113,6 +113,15 @@ public:
 
 private:
     [[noreturn]] void Fail(int line, const std::string& what) const { lex_.Fail(line, what); }
+
+    // A number's value with its sign; beyond 64 signed bits is a fault.
+    std::int64_t Signed(std::uint64_t magnitude, bool negative, int line) const
+    {
+        constexpr std::uint64_t kMaxPositive = std::uint64_t(INT64_MAX);
+        if (magnitude > kMaxPositive + (negative ? 1 : 0)) Fail(line, "number out of range");
+        if (!negative) return std::int64_t(magnitude);
+        return magnitude == kMaxPositive + 1 ? INT64_MIN : -std::int64_t(magnitude);
+    }
     void Next() { lex_.Next(); }
 
     bool IsKeyword(const char* kw) const { return Cur().kind == Tok::Ident && SameIdent(Cur().text, kw); }
@@ -214,7 +223,7 @@ private:
             Next();
             if (Cur().kind == Tok::Integer) {
                 v.kind = ValueKind::Integer;
-                v.integer = negative ? -Cur().integer : Cur().integer;
+                v.integer = Signed(Cur().magnitude, negative, line);
             } else if (Cur().kind == Tok::Float) {
                 v.kind = ValueKind::Float;
                 v.real = negative ? -Cur().real : Cur().real;
@@ -226,7 +235,7 @@ private:
         }
         if (Cur().kind == Tok::Integer) {
             v.kind = ValueKind::Integer;
-            v.integer = Cur().integer;
+            v.integer = Signed(Cur().magnitude, false, line);
             Next();
             return v;
         }

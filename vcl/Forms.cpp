@@ -349,9 +349,9 @@ void TForm::ColorChanged()
 void TForm::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
 {
     if (SameIdent(name, "ClientWidth")) {
-        SetClientWidth(value.AsInt());
+        SetClientWidth(vcl::detail::ReadSize(value));
     } else if (SameIdent(name, "ClientHeight")) {
-        SetClientHeight(value.AsInt());
+        SetClientHeight(vcl::detail::ReadSize(value));
     } else if (SameIdent(name, "Position")) {
         SetPosition(value.AsEnum<TPosition>({{"poDesigned", poDesigned},
                                              {"poDefault", poDefault},

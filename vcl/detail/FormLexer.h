@@ -15,7 +15,7 @@ struct Token {
     Tok kind = Tok::End;
     int line = 1;
     std::string text;  // Ident, String (decoded), Symbol (one character)
-    std::int64_t integer = 0;
+    std::uint64_t magnitude = 0;  // Integer: its value without a sign
     double real = 0;
 };
 
