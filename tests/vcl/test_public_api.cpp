@@ -170,7 +170,9 @@ TEST_F(ShownForm, TabMovesTheFocusInTabOrder)
 TEST_F(ShownForm, ReturnAndSpaceOnAButtonClickIt)
 {
     PressKey(*form.GoButton, Key::Space);
-    EXPECT_EQ(form.calls, (std::vector<std::string>{"FormShow", "GoButtonClick"}));
+    PressKey(*form.GoButton, Key::Return);
+    PressKey(*form.GoButton, Key::Left);
+    EXPECT_EQ(form.calls, (std::vector<std::string>{"FormShow", "GoButtonClick", "GoButtonClick"}));
 }
 
 TEST_F(ShownForm, GrabClientShowsThePaintingAndTheControls)
