@@ -2,7 +2,7 @@
 
 PACKAGES := cmake make g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev libgl-dev libjpeg-dev clang libclang-rt-14-dev xvfb xauth fonts-dejavu-core \
-            xdotool imagemagick
+            fonts-liberation2 fonts-comic-neue xdotool imagemagick
 JOBS     ?= $(shell nproc)
 BUILD    := build
 ASAN     := build-asan
@@ -19,7 +19,7 @@ setup:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
-	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $$missing; \
+	  $(SUDO) apt-get update && $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
 	fi
 
 build: setup

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "detail/FormReader.h"
+#include "detail/PropertyReaders.h"
 
 TComponent::TComponent(TComponent* Owner) : owner_(Owner)
 {
@@ -50,7 +51,7 @@ void TComponent::ReadProperty(const std::string& name, const vcl::detail::PropVa
         return;
     }
     if (vcl::detail::SameIdent(name, "Left") || vcl::detail::SameIdent(name, "Top")) {
-        value.AsInt();  // where a non-visual component sat in the designer
+        vcl::detail::ReadPosition(value);  // where a non-visual component sat in the designer
         return;
     }
     vcl::detail::ThrowUnknownProperty(name);

@@ -214,6 +214,17 @@ void TProgressBar::SetPosition(int value)
     Apply();
 }
 
+void TProgressBar::StepIt()
+{
+    const std::int64_t next = std::int64_t(position_) + step_;
+    SetPosition(next > max_ ? min_ : int(std::max<std::int64_t>(next, min_)));
+}
+
+void TProgressBar::StepBy(int delta)
+{
+    SetPosition(int(std::clamp<std::int64_t>(std::int64_t(position_) + delta, min_, std::max(min_, max_))));
+}
+
 void TProgressBar::Loaded()
 {
     TControl::Loaded();

@@ -63,8 +63,10 @@ public:
     void SetPosition(int value);
     int Step() const { return step_; }
     void SetStep(int value) { step_ = value; }
-    void StepIt() { SetPosition(position_ + step_ > max_ ? min_ : position_ + step_); }
-    void StepBy(int delta) { SetPosition(position_ + delta); }
+    // Moves on by Step, back to Min after passing Max.
+    void StepIt();
+    // Moves by delta, within the range.
+    void StepBy(int delta);
 
 protected:
     void ReadProperty(const std::string& name, const vcl::detail::PropValue& value,

@@ -14,9 +14,27 @@ using vcl::detail::SameIdent;
 
 namespace vcl::detail {
 
+int ReadPosition(const PropValue& value)
+{
+    const int v = value.AsInt();
+    if (v < kMinPosition || v > kMaxPosition) ThrowBadValue("a position from -32768 to 32767", value);
+    return v;
+}
+
+int ReadSize(const PropValue& value)
+{
+    const int v = value.AsInt();
+    if (v < 0 || v > kMaxSize) ThrowBadValue("a size from 0 to 32767", value);
+    return v;
+}
+
 TColor ReadColor(const PropValue& value)
 {
-    if (value.kind == ValueKind::Integer) return ColorToRGB(TColor(std::uint32_t(value.integer)));
+    if (value.kind == ValueKind::Integer) {
+        if (value.integer < INT32_MIN || value.integer > std::int64_t(UINT32_MAX))
+            ThrowBadValue("a colour of 32 bits", value);
+        return ColorToRGB(TColor(std::uint32_t(value.integer)));
+    }
     TColor c = 0;
     if (value.kind == ValueKind::Ident && ColorFromIdent(value.text, c)) return c;
     ThrowBadValue("a colour", value);
@@ -289,13 +307,13 @@ void TControl::ReadProperty(const std::string& name, const PropValue& value, vcl
 {
     std::string_view sub;
     if (SameIdent(name, "Left")) {
-        SetLeft(value.AsInt());
+        SetLeft(vcl::detail::ReadPosition(value));
     } else if (SameIdent(name, "Top")) {
-        SetTop(value.AsInt());
+        SetTop(vcl::detail::ReadPosition(value));
     } else if (SameIdent(name, "Width")) {
-        SetWidth(value.AsInt());
+        SetWidth(vcl::detail::ReadSize(value));
     } else if (SameIdent(name, "Height")) {
-        SetHeight(value.AsInt());
+        SetHeight(vcl::detail::ReadSize(value));
     } else if (SameIdent(name, "Align")) {
         SetAlign(value.AsEnum<TAlign>({{"alNone", alNone},
                                        {"alTop", alTop},

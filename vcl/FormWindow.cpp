@@ -38,15 +38,39 @@ FormWindow::FormWindow()
     Application->Initialize();
 }
 
+QMargins FormWindow::Frame() const
+{
+    const QRect outer = frameGeometry(), inner = geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+void FormWindow::CentreIn(const QRect& area)
+{
+    centreIn_ = area;
+    centredWith_ = Frame();
+    const QSize outer = size().grownBy(centredWith_);
+    move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+}
+
+void FormWindow::KeepCentred()
+{
+    if (centreIn_.isValid() && isVisible() && Frame() != centredWith_) CentreIn(centreIn_);
+}
+
 void FormWindow::resizeEvent(QResizeEvent*)
 {
     if (form) form->LayoutWindow();
+    KeepCentred();
 }
 
 void FormWindow::moveEvent(QMoveEvent*)
 {
     if (form) form->StoreBounds(pos().x(), pos().y(), width(), height());
+    KeepCentred();
 }
+
+void FormWindow::showEvent(QShowEvent*) { KeepCentred(); }
 
 void FormWindow::closeEvent(QCloseEvent* e)
 {
@@ -56,6 +80,7 @@ void FormWindow::closeEvent(QCloseEvent* e)
 
 void FormWindow::hideEvent(QHideEvent* e)
 {
+    StopCentring();
     if (form && !e->spontaneous()) form->WindowHidden();
 }
 

@@ -7,7 +7,6 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -17,6 +16,7 @@
 
 #include "Menus.h"
 #include "detail/ControlPeer.h"
+#include "detail/ErrorBox.h"
 #include "detail/FormReader.h"
 #include "detail/FormWindow.h"
 #include "detail/MenuPeer.h"
@@ -28,41 +28,6 @@ using vcl::detail::SameIdent;
 
 namespace {
 
-int g_argc = 1;
-char g_arg0[] = "draughts";
-char* g_defaultArgv[] = {g_arg0, nullptr};
-char** g_argv = g_defaultArgv;
-int g_paintDepth = 0;
-
-std::string ErrorText(const std::string& message)
-{
-    std::string text = message;
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-    return text;
-}
-
-void ShowErrorBox(const std::string& message)
-{
-    Application->Initialize();
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Application->Title()),
-                    QString::fromStdString(ErrorText(message)), QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-}
-
-std::string CurrentExceptionMessage()
-{
-    try {
-        throw;
-    } catch (const Exception& e) {
-        return e.Message();
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown exception";
-    }
-}
-
 void BringToFront(QWidget* w)
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;  // it has no stacking
@@ -71,129 +36,6 @@ void BringToFront(QWidget* w)
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------
-namespace vcl::detail {
-
-bool Dispatch(const std::function<void()>& fn) noexcept
-{
-    Application->countdown_ = 1;  // the first ProcessMessages of a handler reads the clock
-    try {
-        fn();
-        return true;
-    } catch (...) {
-        try {
-            std::string message = CurrentExceptionMessage();
-            if (g_paintDepth > 0) {
-                // No modal loop inside a paint event: show it right after.
-                QTimer::singleShot(0, qApp, [message] { ShowErrorBox(message); });
-            } else {
-                ShowErrorBox(message);
-            }
-        } catch (...) {
-        }
-        return false;
-    }
-}
-
-}  // namespace vcl::detail
-
-// ---------------------------------------------------------------------------
-TApplication* const Application = new TApplication;
-
-TApplication::TApplication() : TComponent(nullptr) {}
-
-void TApplication::Initialize()
-{
-    if (initialized_ && QCoreApplication::instance()) return;
-    if (!QCoreApplication::instance()) {
-        new QApplication(g_argc, g_argv);
-        ownsQt_ = true;
-    }
-    initialized_ = true;
-    QApplication::setQuitOnLastWindowClosed(false);  // closing the main form ends Run, not the last window
-    if (title_.empty() && g_argv && g_argv[0]) {
-        std::string name = g_argv[0];
-        name = name.substr(name.find_last_of('/') + 1);
-        title_ = name;
-    }
-}
-
-void TApplication::Run()
-{
-    Initialize();
-    if (mainForm_ && !terminated_) mainForm_->Show();
-    if (terminated_) return;
-    running_ = true;
-    QApplication::exec();
-    running_ = false;
-}
-
-void TApplication::Terminate()
-{
-    terminated_ = true;
-    if (running_) QCoreApplication::exit(0);
-}
-
-void TApplication::ShowException(const std::exception& e)
-{
-    const auto* ve = dynamic_cast<const Exception*>(&e);
-    ShowErrorBox(ve ? ve->Message() : std::string(e.what()));
-}
-
-void TApplication::CheckMessages()
-{
-    using namespace std::chrono;
-    const Clock::time_point now = Clock::now();
-    // Aim at one clock reading every ~20 us of calls, but at least every 64 calls.
-    const auto gap = duration_cast<nanoseconds>(now - lastCheck_).count();
-    if (gap <= 0) {
-        stride_ = 64;
-    } else {
-        std::int64_t s = std::int64_t(stride_) * 20000 / gap;
-        stride_ = int(std::clamp<std::int64_t>(s, 1, 64));
-    }
-    countdown_ = stride_;
-    lastCheck_ = now;
-    if (now - lastPump_ < milliseconds(1) || !QCoreApplication::instance()) return;
-    lastPump_ = now;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    lastCheck_ = Clock::now();
-}
-
-void TApplication::FormDestroyed(TForm* form)
-{
-    if (mainForm_ == form) mainForm_ = nullptr;
-}
-
-void TApplication::Shutdown()
-{
-    DestroyComponents();
-    mainForm_ = nullptr;
-    if (ownsQt_) {
-        delete QCoreApplication::instance();
-        ownsQt_ = false;
-    }
-    initialized_ = false;
-}
-
-int RunGuarded(int argc, char** argv, const std::function<void()>& startUp)
-{
-    if (argc > 0 && argv && argv[0]) {
-        g_argc = argc;
-        g_argv = argv;
-    }
-    try {
-        startUp();
-    } catch (...) {
-        try {
-            ShowErrorBox(CurrentExceptionMessage());
-        } catch (...) {
-        }
-    }
-    Application->Shutdown();
-    return 0;
-}
 
 // ---------------------------------------------------------------------------
 TForm* GetParentForm(const TControl* control)
@@ -345,7 +187,7 @@ void TForm::PlaceOnFirstShow()
     case poMainFormCenter:
     case poOwnerFormCenter:
         if (TForm* main = Application->MainForm(); main && main != this && main->window_->isVisible())
-            area = main->window_->geometry();
+            area = main->window_->frameGeometry();
         else if (QScreen* s = QGuiApplication::primaryScreen())
             area = s->availableGeometry();
         break;
@@ -356,7 +198,7 @@ void TForm::PlaceOnFirstShow()
     default:
         return;
     }
-    if (area.isValid()) window_->move(area.center().x() - window_->width() / 2, area.center().y() - window_->height() / 2);
+    if (area.isValid()) window_->CentreIn(area);
 }
 
 void TForm::SetVisible(bool visible)
@@ -385,6 +227,7 @@ void TForm::Show()
     if (!Visible()) return;  // OnShow hid it again
     window_->show();
     BringToFront(window_);
+    window_->KeepCentred();   // the frame may be known only now
 }
 
 void TForm::Hide()
@@ -469,12 +312,11 @@ void TForm::PaintClient()
     QPainter p(client_);
     p.fillRect(client_->rect(), vcl::detail::ColorToQColor(Color()));
     painting_ = true;
-    ++g_paintDepth;
+    const vcl::detail::PaintGuard guard;
     {
         const vcl::detail::CanvasTarget target(*canvas_, p);
         vcl::detail::Fire(OnPaint, this);
     }
-    --g_paintDepth;
     painting_ = false;
 }
 
@@ -507,9 +349,9 @@ void TForm::ColorChanged()
 void TForm::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
 {
     if (SameIdent(name, "ClientWidth")) {
-        SetClientWidth(value.AsInt());
+        SetClientWidth(vcl::detail::ReadSize(value));
     } else if (SameIdent(name, "ClientHeight")) {
-        SetClientHeight(value.AsInt());
+        SetClientHeight(vcl::detail::ReadSize(value));
     } else if (SameIdent(name, "Position")) {
         SetPosition(value.AsEnum<TPosition>({{"poDesigned", poDesigned},
                                              {"poDefault", poDefault},

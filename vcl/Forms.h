@@ -1,5 +1,5 @@
 #pragma once
-// The application object and forms.
+// Forms, with the application object (Application.h) and form tables (FormTable.h).
 //
 // A form class names its components and handlers in a table and reads its
 // layout from a text form resource in its constructor:
@@ -22,89 +22,17 @@
 //       LoadForm(*this, ":/forms/AboutU.dfm", AboutTable);
 //   }
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <variant>
-#include <vector>
 
+#include "Application.h"
 #include "Classes.h"
 #include "Controls.h"
+#include "FormTable.h"
 #include "Graphics.h"
 #include "SysUtils.h"
 
-class TForm;
 class TMainMenu;
-
-// ---------------------------------------------------------------------------
-class TApplication : public TComponent {
-public:
-    TApplication();
-
-    // Creates the Qt application when there is none yet; safe to call again.
-    void Initialize();
-    // The caption of message boxes and of the error box.
-    const std::string& Title() const { return title_; }
-    void SetTitle(const std::string& title) { title_ = title; }
-
-    // Creates a form owned by the application; the first one created is the
-    // main form, and closing it ends Run.
-    template <class F>
-    void CreateForm(F*& reference)
-    {
-        Initialize();
-        reference = new F(this);
-        if (!mainForm_) mainForm_ = reference;
-    }
-    TForm* MainForm() const { return mainForm_; }
-
-    // Shows the main form and handles messages until Terminate.
-    void Run();
-    void Terminate();
-    bool Terminated() const { return terminated_; }
-
-    // The error box: the message (a full stop added when its last character
-    // comes after '.'), a stop icon, an OK button and the title as caption.
-    void ShowException(const std::exception& e);
-
-    // Handles the waiting messages. Cheap enough to call at every leaf of a
-    // search: the clock is read only every few dozen calls, and the queue is
-    // pumped at most once per millisecond.
-    void ProcessMessages()
-    {
-        if (--countdown_ <= 0) CheckMessages();
-    }
-
-private:
-    friend class TForm;
-    friend bool vcl::detail::Dispatch(const std::function<void()>&) noexcept;
-    friend int RunGuarded(int argc, char** argv, const std::function<void()>& startUp);
-    void CheckMessages();
-    void FormDestroyed(TForm* form);
-    void Shutdown();
-
-    using Clock = std::chrono::steady_clock;
-    int countdown_ = 1;
-    int stride_ = 1;
-    Clock::time_point lastCheck_{};
-    Clock::time_point lastPump_{};
-    std::string title_;
-    TForm* mainForm_ = nullptr;
-    bool terminated_ = false;
-    bool running_ = false;
-    bool ownsQt_ = false;
-    bool initialized_ = false;
-};
-
-// The one application object; it lives as long as the process.
-extern TApplication* const Application;
-
-// What main() runs: initialises with the command line, runs startUp
-// (Initialize, SetTitle, CreateForm..., Run), shows an exception escaping it
-// in the error box, destroys the forms and returns 0.
-int RunGuarded(int argc, char** argv, const std::function<void()>& startUp);
 
 // ---------------------------------------------------------------------------
 enum TPosition {
@@ -215,121 +143,3 @@ private:
 
 // The form a control sits on, or null.
 TForm* GetParentForm(const TControl* control);
-
-// ---------------------------------------------------------------------------
-// Binding a form class to its resource.
-namespace vcl::detail {
-using AnyHandler = std::variant<TNotifyEvent, TMouseEvent, TCloseEvent>;
-
-class FormBinder {
-public:
-    enum class Bind { Done, NoMember, WrongType };
-    virtual ~FormBinder() = default;
-    virtual const char* ClassName() const = 0;
-    virtual Bind BindMember(const std::string& name, TComponent* component) const = 0;
-    virtual bool FindHandler(const std::string& name, AnyHandler& handler) const = 0;
-};
-
-// Reads the resource (a Qt resource path such as ":/forms/MainU.dfm", or a file)
-// into the form: creates its components, sets their properties and binds them.
-void ReadForm(TForm& form, const std::string& resource, const FormBinder& binder);
-void ReadFormText(TForm& form, std::string_view text, const std::string& resource, const FormBinder& binder);
-}  // namespace vcl::detail
-
-template <class F>
-struct TFormTable {
-    // A pointer to a component member: `TButton* TMyForm::*`.
-    struct Member {
-        template <class C>
-        Member(const char* n, C* F::*member)
-            : name(n), bind([member](F& form, TComponent* c) {
-                  auto* typed = dynamic_cast<C*>(c);
-                  if (!typed) return false;
-                  form.*member = typed;
-                  return true;
-              })
-        {
-        }
-        const char* name;
-        std::function<bool(F&, TComponent*)> bind;
-    };
-    // A handler: notify, mouse or close signature.
-    struct Handler {
-        Handler(const char* n, void (F::*h)(TObject*))
-            : name(n), bind([h](F& f) -> vcl::detail::AnyHandler {
-                  return TNotifyEvent([&f, h](TObject* s) { (f.*h)(s); });
-              })
-        {
-        }
-        Handler(const char* n, void (F::*h)(TObject*, TMouseButton, TShiftState, int, int))
-            : name(n), bind([h](F& f) -> vcl::detail::AnyHandler {
-                  return TMouseEvent([&f, h](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-                      (f.*h)(s, b, sh, x, y);
-                  });
-              })
-        {
-        }
-        Handler(const char* n, void (F::*h)(TObject*, TCloseAction&))
-            : name(n), bind([h](F& f) -> vcl::detail::AnyHandler {
-                  return TCloseEvent([&f, h](TObject* s, TCloseAction& a) { (f.*h)(s, a); });
-              })
-        {
-        }
-        const char* name;
-        std::function<vcl::detail::AnyHandler(F&)> bind;
-    };
-
-    const char* className;  // the root object's class in the resource
-    std::vector<Member> members;
-    std::vector<Handler> handlers;
-};
-
-#define VCL_MEMBER(Class, Name) TFormTable<Class>::Member(#Name, &Class::Name)
-#define VCL_HANDLER(Class, Name) TFormTable<Class>::Handler(#Name, &Class::Name)
-
-namespace vcl::detail {
-bool SameIdent(std::string_view a, std::string_view b);
-
-template <class F>
-class TableBinder final : public FormBinder {
-public:
-    TableBinder(F& form, const TFormTable<F>& table) : form_(form), table_(table) {}
-    const char* ClassName() const override { return table_.className; }
-    Bind BindMember(const std::string& name, TComponent* c) const override
-    {
-        for (const auto& m : table_.members)
-            if (SameIdent(m.name, name)) return m.bind(form_, c) ? Bind::Done : Bind::WrongType;
-        return Bind::NoMember;
-    }
-    bool FindHandler(const std::string& name, AnyHandler& handler) const override
-    {
-        for (const auto& h : table_.handlers)
-            if (SameIdent(h.name, name)) {
-                handler = h.bind(form_);
-                return true;
-            }
-        return false;
-    }
-
-private:
-    F& form_;
-    const TFormTable<F>& table_;
-};
-}  // namespace vcl::detail
-
-// Reads the form's resource; call it in the form class's constructor. Throws
-// Exception "<resource>, line <n>: ..." when the resource does not fit the class.
-template <class F>
-void LoadForm(F& form, const std::string& resource, const TFormTable<F>& table)
-{
-    vcl::detail::TableBinder<F> binder(form, table);
-    vcl::detail::ReadForm(form, resource, binder);
-}
-
-// The same from text held in memory; resource names it in messages.
-template <class F>
-void LoadFormText(F& form, std::string_view text, const std::string& resource, const TFormTable<F>& table)
-{
-    vcl::detail::TableBinder<F> binder(form, table);
-    vcl::detail::ReadFormText(form, text, resource, binder);
-}

@@ -7,9 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QStringList>
 #include <QTransform>
@@ -182,11 +187,29 @@ void TFont::SetSize(int points)
     Height = -((std::abs(points) * kPixelsPerInch + 36) / 72);
 }
 
+namespace {
+// Windows fonts that Linux lacks, and installed look-alikes with their metrics.
+struct LookAlike {
+    std::string_view windows;
+    const char* family;
+};
+constexpr LookAlike kLookAlikes[] = {
+    {"MS Sans Serif", "Liberation Sans"},  {"MS Shell Dlg", "Liberation Sans"},
+    {"MS Shell Dlg 2", "Liberation Sans"}, {"Arial", "Liberation Sans"},
+    {"Tahoma", "Liberation Sans"},         {"Times New Roman", "Liberation Serif"},
+    {"MS Serif", "Liberation Serif"},      {"Courier New", "Liberation Mono"},
+    {"Comic Sans MS", "Comic Neue"},
+};
+}  // namespace
+
 QFont vcl::detail::ToQFont(const TFont& f)
 {
+    QStringList families;
+    for (const LookAlike& l : kLookAlikes)
+        if (EqualNoCase(l.windows, f.Name)) families << QString::fromLatin1(l.family);
+    families << QString::fromStdString(f.Name) << QStringLiteral("DejaVu Sans") << QStringLiteral("Sans Serif");
     QFont font;
-    font.setFamilies(QStringList{QString::fromStdString(f.Name), QStringLiteral("DejaVu Sans"),
-                                 QStringLiteral("Sans Serif")});
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(f.Height == 0 ? kDefaultHeight : std::max(1, std::abs(f.Height)));
     font.setBold(f.Style.Contains(fsBold));
@@ -364,7 +387,47 @@ void TCanvas::SetPixels(int x, int y, TColor color)
 namespace {
 constexpr char kNotValid[] = "Bitmap image is not valid";
 // Larger than any bitmap the size limits allow.
-constexpr qint64 kMaxFileSize = vcl::detail::kMaxImagePixels * 4 + 65536;
+constexpr std::size_t kMaxFileSize = vcl::detail::kMaxImagePixels * 4 + 65536;
+
+enum class FileRead { Done, CannotOpen, TooLarge };
+
+// Reads a whole regular file, or a Qt resource (":/..."), of at most
+// kMaxFileSize bytes, whatever size it claims. Anything else (a directory, a
+// device, a FIFO) cannot be opened; opening never blocks.
+FileRead ReadRegularFile(const std::string& path, std::vector<unsigned char>& out)
+{
+    if (!path.empty() && path[0] == ':') {
+        QFile file(QString::fromStdString(path));
+        if (!file.open(QIODevice::ReadOnly)) return FileRead::CannotOpen;
+        if (file.size() > qint64(kMaxFileSize)) return FileRead::TooLarge;
+        const QByteArray bytes = file.read(qint64(kMaxFileSize) + 1);
+        if (std::size_t(bytes.size()) > kMaxFileSize) return FileRead::TooLarge;
+        out.assign(bytes.begin(), bytes.end());
+        return FileRead::Done;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return FileRead::CannotOpen;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return FileRead::CannotOpen;
+    if (st.st_size < 0 || std::uint64_t(st.st_size) > kMaxFileSize) return FileRead::TooLarge;
+    out.resize(std::size_t(st.st_size) + 1);   // one more, to see a file that grew
+    std::size_t got = 0;
+    while (got < out.size()) {
+        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return FileRead::CannotOpen;
+        if (n == 0) break;
+        got += std::size_t(n);
+        if (got == out.size() && got <= kMaxFileSize) out.resize(std::min(got * 2, kMaxFileSize + 1));
+    }
+    if (got > kMaxFileSize) return FileRead::TooLarge;
+    out.resize(got);
+    return FileRead::Done;
+}
 }  // namespace
 
 TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(this)) {}
@@ -401,13 +464,13 @@ void TBitmap::LoadFromFile(const std::string& path)
 {
     std::string nativePath = path;
     std::replace(nativePath.begin(), nativePath.end(), '\\', '/');   // a backslash separates folders
-    const QString native = QString::fromStdString(nativePath);
-    QFile file(native);
-    if (QFileInfo(native).isDir() || !file.open(QIODevice::ReadOnly))
-        throw Exception("Cannot open file " + path);
-    if (file.size() > kMaxFileSize) throw Exception(kNotValid);
-    const QByteArray bytes = file.readAll();
-    LoadFromMemory(bytes.constData(), std::size_t(bytes.size()));
+    std::vector<unsigned char> bytes;
+    switch (ReadRegularFile(nativePath, bytes)) {
+    case FileRead::Done: break;
+    case FileRead::CannotOpen: throw Exception("Cannot open file " + path);
+    case FileRead::TooLarge: throw Exception(kNotValid);
+    }
+    LoadFromMemory(bytes.data(), bytes.size());
 }
 
 void TBitmap::LoadFromMemory(const void* data, std::size_t size)

@@ -18,7 +18,7 @@ class TBitmap;
 namespace vcl::detail {
 struct Access;
 struct GraphicImage;
-struct CanvasTarget;
+class CanvasTarget;
 }  // namespace vcl::detail
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "detail/ControlWidget.h"
@@ -25,6 +26,20 @@ Qt::Alignment ToQt(TAlignment a)
     default: return Qt::AlignLeft;
     }
 }
+
+// Return and Enter on a focused button click it, as Space does.
+class ButtonWidget final : public QPushButton {
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+            e->accept();
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+};
 
 TAlignment ReadAlignment(const PropValue& v)
 {
@@ -116,7 +131,7 @@ void TLabel::ReadProperty(const std::string& name, const PropValue& value, vcl::
 }
 
 // ---------------------------------------------------------------------------
-TButton::TButton(TComponent* Owner) : TControl(Owner, vcl::detail::MakePeer(new QPushButton))
+TButton::TButton(TComponent* Owner) : TControl(Owner, vcl::detail::MakePeer(new ButtonWidget))
 {
     MakeFocusable();
     auto* b = static_cast<QPushButton*>(vcl::detail::WidgetOf(*this));

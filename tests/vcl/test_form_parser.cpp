@@ -118,6 +118,10 @@ TEST(FormParser, FaultsNameTheResourceAndLine)
         {"object F: TF\n  C = 'a' + 5\nend", "Res.dfm, line 2: a string expected after '+'"},
         {"object F: TF\n  C = #1114112\nend", "Res.dfm, line 2: character code out of range"},
         {"object F: TF\n  N = 99999999999999999999\nend", "Res.dfm, line 2: number out of range"},
+        {"object F: TF\n  N = $FFFFFFFFFFFFFFFF\nend", "Res.dfm, line 2: number out of range"},
+        {"object F: TF\n  N = 9223372036854775808\nend", "Res.dfm, line 2: number out of range"},
+        {"object F: TF\n\n  N = -$8000000000000001\nend", "Res.dfm, line 3: number out of range"},
+        {"object F: TF\n  N = -18446744073709551616\nend", "Res.dfm, line 2: number out of range"},
         {"object F: TF\n  X = <\n  item\n  end>\nend", "Res.dfm, line 2: collections are not supported"},
         {"object F: TF\n  X = 1\n  ~\nend", "Res.dfm, line 3: unexpected character '~'"},
         {"thing F: TF\nend", "Res.dfm, line 1: 'object' expected"},
@@ -126,6 +130,26 @@ TEST(FormParser, FaultsNameTheResourceAndLine)
         const std::string msg = ParseError(c.text);
         EXPECT_EQ(msg.rfind(c.message, 0), 0u) << "text:\n" << c.text << "\nmessage: " << msg;
     }
+}
+
+TEST(FormParser, NumbersCoverExactlySixtyFourSignedBits)
+{
+    const ObjectNode root = ParseFormText(
+        "object F: TF\n"
+        "  A = -$8000000000000000\n"
+        "  B = -9223372036854775808\n"
+        "  C = $7FFFFFFFFFFFFFFF\n"
+        "  D = +$FFFFFFFF\n"
+        "  E = -0\n"
+        "end",
+        "Res.dfm");
+    EXPECT_EQ(Prop(root, "A").integer, INT64_MIN);
+    EXPECT_EQ(Prop(root, "B").integer, INT64_MIN);
+    EXPECT_EQ(Prop(root, "C").integer, INT64_MAX);
+    EXPECT_EQ(Prop(root, "D").integer, 0xFFFFFFFFll) << "hex is never negative";
+    EXPECT_EQ(Prop(root, "E").integer, 0);
+    EXPECT_THROW(Prop(root, "A").AsInt(), Exception);
+    EXPECT_THROW(Prop(root, "D").AsInt(), Exception);
 }
 
 TEST(FormParser, DeepNestingIsAnErrorNotACrash)

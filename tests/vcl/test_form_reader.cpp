@@ -28,6 +28,7 @@ public:
     TPanel* Panel1 = nullptr;
     TButton* Button1 = nullptr;
     TImage* Image1 = nullptr;
+    TTimer* Timer1 = nullptr;
     void Button1Click(TObject*) {}
     void FormMouseUp(TObject*, TMouseButton, TShiftState, int, int) {}
     static const TFormTable<TSmallForm> Table;
@@ -35,7 +36,8 @@ public:
 
 const TFormTable<TSmallForm> TSmallForm::Table{
     "TSmallForm",
-    {VCL_MEMBER(TSmallForm, Panel1), VCL_MEMBER(TSmallForm, Button1), VCL_MEMBER(TSmallForm, Image1)},
+    {VCL_MEMBER(TSmallForm, Panel1), VCL_MEMBER(TSmallForm, Button1), VCL_MEMBER(TSmallForm, Image1),
+     VCL_MEMBER(TSmallForm, Timer1)},
     {VCL_HANDLER(TSmallForm, Button1Click), VCL_HANDLER(TSmallForm, FormMouseUp)}};
 
 std::string LoadError(const std::string& text)
@@ -201,6 +203,27 @@ TEST(FormReader, ResourceFaultsAreExceptionsNamingResourceAndLine)
         {"duplicate name",
          "object SmallForm: TSmallForm\n  object Panel1: TPanel\n  end\n  object Panel1: TPanel\n  end\nend",
          "Small.dfm, line 4: a component named Panel1 already exists"},
+        {"position beyond the range", "object SmallForm: TSmallForm\n  object Panel1: TPanel\n    Top = 2147483647\n  end\nend",
+         "Small.dfm, line 3: Panel1.Top: Invalid property value: expected a position from -32768 to 32767"},
+        {"huge aligned panel",
+         "object SmallForm: TSmallForm\n  object Panel1: TPanel\n    Align = alTop\n    Height = 2147483647\n  end\nend",
+         "Small.dfm, line 4: Panel1.Height: Invalid property value: expected a size from 0 to 32767"},
+        {"negative size", "object SmallForm: TSmallForm\n  object Button1: TButton\n    Width = -1\n  end\nend",
+         "Small.dfm, line 3: Button1.Width: Invalid property value: expected a size"},
+        {"huge client height", "object SmallForm: TSmallForm\n  ClientHeight = 2147483647\nend",
+         "Small.dfm, line 2: SmallForm.ClientHeight: Invalid property value: expected a size"},
+        {"form far left", "object SmallForm: TSmallForm\n  Left = -2147483648\n  Width = 2147483647\nend",
+         "Small.dfm, line 2: SmallForm.Left: Invalid property value: expected a position"},
+        {"huge form", "object SmallForm: TSmallForm\n  Left = -30000\n  Width = 2147483647\nend",
+         "Small.dfm, line 3: SmallForm.Width: Invalid property value: expected a size"},
+        {"position of a timer", "object SmallForm: TSmallForm\n  object Timer1: TTimer\n    Left = 99999\n  end\nend",
+         "Small.dfm, line 3: Timer1.Left: Invalid property value: expected a position"},
+        {"colour beyond 32 bits", "object SmallForm: TSmallForm\n  Color = $1000000FF\nend",
+         "Small.dfm, line 2: SmallForm.Color: Invalid property value: expected a colour of 32 bits"},
+        {"integer beyond 64 bits", "object SmallForm: TSmallForm\n  Tag = $FFFFFFFFFFFFFFFF\nend",
+         "Small.dfm, line 2: number out of range"},
+        {"integer beyond 32 bits", "object SmallForm: TSmallForm\n  Tag = -$8000000000000000\nend",
+         "Small.dfm, line 2: SmallForm.Tag: Invalid property value: expected an integer in 32-bit range"},
         {"control inside a non-container",
          "object SmallForm: TSmallForm\n  object Button1: TButton\n    object Panel1: TPanel\n    end\n  end\nend",
          "Small.dfm, line 3: Control 'Panel1' cannot be placed inside 'Button1'"},
@@ -209,6 +232,34 @@ TEST(FormReader, ResourceFaultsAreExceptionsNamingResourceAndLine)
         const std::string msg = LoadError(c.text);
         EXPECT_EQ(msg.rfind(c.message, 0), 0u) << c.what << ": " << msg;
     }
+}
+
+TEST(FormReader, GeometryAtTheEdgesOfItsRangeLoads)
+{
+    // Two aligned panels of the largest size, a menu, a form at the far left:
+    // all in range, and laid out without overflow.
+    class TEdgeForm : public TForm {
+    public:
+        explicit TEdgeForm(TComponent* o) : TForm(o) {}
+        TPanel* A = nullptr;
+        TPanel* B = nullptr;
+        TMainMenu* M = nullptr;
+        TMenuItem* I = nullptr;
+    } form(Application);
+    static const TFormTable<TEdgeForm> table{
+        "TEdgeForm", {VCL_MEMBER(TEdgeForm, A), VCL_MEMBER(TEdgeForm, B), VCL_MEMBER(TEdgeForm, M), VCL_MEMBER(TEdgeForm, I)}, {}};
+    LoadFormText(form,
+                 "object F: TEdgeForm\n  Left = -32768\n  Top = 32767\n  ClientWidth = 32767\n  ClientHeight = 32767\n"
+                 "  Menu = M\n  Color = -2147483633\n"
+                 "  object A: TPanel\n    Align = alTop\n    Top = 32767\n    Height = 32767\n  end\n"
+                 "  object B: TPanel\n    Align = alLeft\n    Left = -32768\n    Width = 32767\n  end\n"
+                 "  object M: TMainMenu\n    object I: TMenuItem\n      Caption = 'File'\n    end\n  end\nend",
+                 "Edge.dfm", table);
+    EXPECT_EQ(form.Color(), clBtnFace) << "a system colour as a signed number";
+    EXPECT_EQ(form.A->Top(), 0);
+    EXPECT_EQ(form.A->Width(), form.ClientWidth());
+    EXPECT_EQ(form.B->Top(), form.A->Height());
+    EXPECT_EQ(form.B->Height(), 0);
 }
 
 TEST(FormReader, AMissingResourceIsAnException)

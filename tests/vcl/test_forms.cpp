@@ -129,14 +129,30 @@ TEST(Form, ALabelChangedInOnPaintRepaintsOnlyItsPanel)
         ++form.paints;
         form.Title->SetCaption(turn);
     };
+    // Counts the label's paint events.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } label;
+    WidgetOf(*form.Title)->installEventFilter(&label);
     form.Show();
-    ASSERT_TRUE(WaitUntil([&] { return form.paints > 0; }));
-    WaitUntil([] { return false; }, 50);
+    // The window's first paint draws the form and then the label on it.
+    ASSERT_TRUE(WaitUntil([&] { return form.paints > 0 && label.paints > 0; }));
     const int settled = form.paints;
     turn = "White...";
+    const int labelBefore = label.paints;
     form.Refresh();
     EXPECT_EQ(form.Title->Caption(), "White...");
-    WaitUntil([] { return false; }, 50);
+    EXPECT_EQ(form.paints, settled + 1);
+    // Once the label has shown the new caption and the updates that setting
+    // it asked for are handled, the form has painted no more.
+    ASSERT_TRUE(WaitUntil([&] { return label.paints > labelBefore; }));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(form.paints, settled + 1);
 }
 

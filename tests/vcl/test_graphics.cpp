@@ -104,7 +104,12 @@ TEST(Font, HeightSizeAndQtFont)
     EXPECT_FALSE(q.italic());
     EXPECT_TRUE(q.underline());
     EXPECT_FALSE(q.strikeOut());
-    EXPECT_EQ(q.families().value(0), QString("Comic Sans MS"));
+    // The look-alike first, then the name itself and a fallback that exists.
+    EXPECT_EQ(q.families().value(0), QString("Comic Neue"));
+    EXPECT_EQ(q.families().value(1), QString("Comic Sans MS"));
+    EXPECT_EQ(q.families().value(2), QString("DejaVu Sans"));
+    f.Name = "No Such Font";
+    EXPECT_EQ(ToQFont(f).families().value(0), QString("No Such Font"));
 
     f.Height = 13;   // positive: the cell height, used as the pixel size too
     EXPECT_EQ(ToQFont(f).pixelSize(), 13);

@@ -7,6 +7,12 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QImage>
@@ -58,6 +64,63 @@ TEST(BitmapFile, OpenErrorsNameThePathAsGiven)
         {"truncated.bmp", "Bitmap image is not valid"},
     };
     for (const Case& c : cases) EXPECT_EQ(LoadError(c.path), c.message) << c.path;
+}
+
+// Devices, FIFOs and files that claim more than any bitmap can hold.
+class NotARegularFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/vcl-bitmap-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        fifo = dir + "/pipe.bmp";
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        huge = dir + "/huge.bmp";
+        const int fd = open(huge.c_str(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(write(fd, "BM", 2), 2);
+        ASSERT_EQ(ftruncate(fd, 300 * 1024 * 1024), 0);   // sparse: costs no disk
+        close(fd);
+    }
+    void TearDown() override
+    {
+        unlink(fifo.c_str());
+        unlink(huge.c_str());
+        rmdir(dir.c_str());
+    }
+
+    // LoadError, but a load still blocked after two seconds fails the test
+    // (and is released by opening the other end).
+    std::string LoadErrorInTime(const std::string& path)
+    {
+        auto result = std::async(std::launch::async, [path] { return LoadError(path); });
+        if (result.wait_for(std::chrono::seconds(2)) == std::future_status::timeout) {
+            ADD_FAILURE() << "loading " << path << " blocks";
+            const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) close(fd);
+        }
+        return result.get();
+    }
+
+    std::string dir, fifo, huge;
+};
+
+TEST_F(NotARegularFile, IsRefusedAtOnceWithoutReading)
+{
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "Cannot open file /dev/zero"},
+        {"/dev/urandom", "Cannot open file /dev/urandom"},
+        {"/dev/null", "Cannot open file /dev/null"},
+        {fifo, "Cannot open file " + fifo},
+        {dir, "Cannot open file " + dir},
+        {huge, "Bitmap image is not valid"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LoadErrorInTime(c.path), c.message) << c.path;
 }
 
 TEST(BitmapFile, LoadsBackslashAndSlashPaths)

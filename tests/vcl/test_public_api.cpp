@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 // Every public header, so that one that needs Qt fails to compile here.
+#include "Application.h"
 #include "Classes.h"
 #include "ComCtrls.h"
 #include "Controls.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
+#include "FormTable.h"
 #include "Forms.h"
 #include "Graphics.h"
 #include "Jpeg.h"
@@ -168,7 +170,9 @@ TEST_F(ShownForm, TabMovesTheFocusInTabOrder)
 TEST_F(ShownForm, ReturnAndSpaceOnAButtonClickIt)
 {
     PressKey(*form.GoButton, Key::Space);
-    EXPECT_EQ(form.calls, (std::vector<std::string>{"FormShow", "GoButtonClick"}));
+    PressKey(*form.GoButton, Key::Return);
+    PressKey(*form.GoButton, Key::Left);
+    EXPECT_EQ(form.calls, (std::vector<std::string>{"FormShow", "GoButtonClick", "GoButtonClick"}));
 }
 
 TEST_F(ShownForm, GrabClientShowsThePaintingAndTheControls)
@@ -237,4 +241,59 @@ TEST(Canvas, PixelsOfABitmap)
     copy.Assign(bmp);
     EXPECT_EQ(copy.Width(), 4);
     EXPECT_EQ(copy.Canvas()->Pixels(1, 2), RGB(189, 132, 107));
+}
+
+TEST(Form, DesktopCentreCentresTheWindowWithItsFrame)
+{
+    TTestForm form(Application, VCL_TEST_FORMS "/TestForm.dfm");
+    ASSERT_EQ(form.Position(), poDesktopCenter);
+    form.Show();
+    ASSERT_TRUE(WaitUntil([&] { return form.Showing(); }));
+    WaitUntil([] { return false; }, 20);   // a window manager may add its frame late
+    const TRect frame = vcl::testing::WindowFrame(form);
+    const TRect desk = vcl::testing::DesktopArea();
+    ASSERT_GT(desk.Width(), 0);
+    EXPECT_GE(frame.Width(), form.Width());
+    EXPECT_NEAR(frame.Left + frame.Right, desk.Left + desk.Right, 2);
+    EXPECT_NEAR(frame.Top + frame.Bottom, desk.Top + desk.Bottom, 2);
+}
+
+TEST(Label, DesignFontsFitWhereTheWindowPlacesThem)
+{
+    // Each caption in its design font must end before `limit` (in the
+    // label's parent), and a label placed at `top` must fit above `bottom`.
+    struct Case {
+        const char* caption;
+        const char* font;
+        int height;
+        bool bold;
+        int left, top, limit, bottom;
+    };
+    const Case cases[] = {
+        {"Black...", "Comic Sans MS", -19, true, 40, 32, 168, 96},   // inside a 169 x 97 panel
+        {"White...", "Comic Sans MS", -19, true, 40, 32, 168, 96},
+        {"Difficulty = 12", "MS Sans Serif", -11, false, 56, 8, 144 - 3, 400},   // left of a label at 144
+        {"Computer Plays...", "MS Sans Serif", -11, false, 8, 8, 168, 400},
+        {"Corvan Draughts", "Comic Sans MS", -24, true, 16, 8, 224, 400},   // in the About box
+    };
+    class TF : public TForm {
+    public:
+        explicit TF(TComponent* o) : TForm(o) {}
+        TLabel* L = nullptr;
+    };
+    static const TFormTable<TF> table{"TF", {VCL_MEMBER(TF, L)}, {}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        TF form(Application);
+        LoadFormText(form,
+                     std::string("object F: TF\n object L: TLabel\n  Left = ") + std::to_string(c.left) +
+                         "\n  Top = " + std::to_string(c.top) + "\n  Caption = '" + c.caption +
+                         "'\n  Font.Name = '" + c.font + "'\n  Font.Height = " + std::to_string(c.height) +
+                         "\n  Font.Style = [" + (c.bold ? "fsBold" : "") + "]\n end\nend",
+                     "L.dfm", table);
+        EXPECT_GT(form.L->Width(), 0);
+        EXPECT_LE(form.L->Left() + form.L->Width(), c.limit) << "width " << form.L->Width();
+        EXPECT_GE(form.L->Height(), -c.height);
+        EXPECT_LE(form.L->Top() + form.L->Height(), c.bottom) << "height " << form.L->Height();
+    }
 }

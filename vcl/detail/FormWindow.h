@@ -4,6 +4,8 @@
 // reports the mouse.
 
 #include <QEventLoop>
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 
 class TForm;
@@ -16,11 +18,24 @@ public:
     TForm* form = nullptr;
     QEventLoop* modalLoop = nullptr;   // while ShowModal runs
 
+    // Centres the window with its frame in the area, and again whenever the
+    // frame turns out other than it was (a window manager adds it only once
+    // the window is mapped), until StopCentring.
+    void CentreIn(const QRect& area);
+    void StopCentring() { centreIn_ = QRect(); }
+    void KeepCentred();
+
 protected:
     void resizeEvent(QResizeEvent*) override;
     void moveEvent(QMoveEvent*) override;
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void showEvent(QShowEvent*) override;
+
+private:
+    QMargins Frame() const;
+    QRect centreIn_;
+    QMargins centredWith_;
 };
 
 class ClientArea final : public QWidget {

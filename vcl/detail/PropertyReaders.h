@@ -7,7 +7,14 @@
 #include "Graphics.h"
 
 namespace vcl::detail {
-// A colour identifier (clBtnFace) or number.
+// Positions (Left, Top) and sizes (Width, Height, ClientWidth, ClientHeight)
+// a resource may give: small enough that no sum of them overflows.
+constexpr int kMinPosition = -32768;
+constexpr int kMaxPosition = 32767;
+constexpr int kMaxSize = 32767;
+int ReadPosition(const PropValue& value);
+int ReadSize(const PropValue& value);
+// A colour identifier (clBtnFace) or a 32-bit number, signed or not.
 TColor ReadColor(const PropValue& value);
 // Sets one Font.* sub-property (Name, Height, Size, Style, Color, Charset);
 // false when the name is none of them.

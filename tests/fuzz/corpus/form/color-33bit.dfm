@@ -1,0 +1,3 @@
+object F: TF
+  Color = $1000000FF
+end

@@ -1,0 +1,3 @@
+object F: TF
+  Tag = $FFFFFFFFFFFFFFFF
+end
