@@ -80,7 +80,7 @@ public:
     void Refresh() { Repaint(); }
     virtual void Repaint();
     // Asks for a repaint at the next pass of the message loop.
-    void Invalidate();
+    virtual void Invalidate();
 
     // On screen: the control and every parent are shown (for a form, its window).
     bool Showing() const;

@@ -307,6 +307,8 @@ void TForm::Repaint()
         client_->repaint();
 }
 
+void TForm::Invalidate() { client_->update(); }
+
 void TForm::PaintClient()
 {
     QPainter p(client_);

@@ -95,6 +95,7 @@ public:
     // Destroys the form once control is back in the message loop.
     void Release();
     void Repaint() override;
+    void Invalidate() override;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;

@@ -119,6 +119,12 @@ TEST(Form, RefreshPaintsThroughOnPaintBeforeItReturns)
     EXPECT_EQ(QColor(shot.pixel(15, 75)), QColor(255, 0, 0));
     EXPECT_EQ(QColor(shot.pixel(10, 70)), QColor(0, 0, 0)) << "the default pen outlines it";
     EXPECT_EQ(QColor(shot.pixel(200, 200)), ColorToQColor(clBtnFace));
+
+    // Invalidate asks for a repaint at the next pass of the message loop.
+    const int painted = form.paints;
+    form.Invalidate();
+    EXPECT_EQ(form.paints, painted);
+    EXPECT_TRUE(WaitUntil([&] { return form.paints > painted; }));
 }
 
 TEST(Form, ALabelChangedInOnPaintRepaintsOnlyItsPanel)
