@@ -34,8 +34,9 @@ build-fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAUGHTS_FUZZ=ON
 	cmake --build $(FUZZ) -j $(JOBS)
 
+# The game reads its piece pictures from Images/ under the folder it starts in.
 run: build
-	@if [ -x $(GAME) ]; then ./$(GAME); else echo "Everything is built; the game window is not built yet."; fi
+	./$(GAME)
 
 test-unit: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -50,6 +51,7 @@ test: test-unit test-asan test-fuzz
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x $$b ] && $$b; done
+	bench/startup-time.sh $(GAME)
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZ)
