@@ -93,8 +93,9 @@ void BM_SearchInWindow(benchmark::State& state) {
 BENCHMARK(BM_SearchInWindow)->ArgName("pump")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The computer thinks at difficulty 9 while a 2 ms timer repeatedly asks for a
-// repaint; after 300 ms a tick clicks Stop. Counters: the worst wait from a
-// repaint request to the paint, and from the Stop click to the search's return.
+// repaint; after 80 ms (about half the search) a tick clicks Stop. Counters: the
+// worst wait from a repaint request to the paint, and from the Stop click to the
+// search's return.
 void BM_ServedDuringSearch(benchmark::State& state) {
     TMainForm& form = Window();
     double worstPaint = 0, stopToReturn = 0;
@@ -115,7 +116,7 @@ void BM_ServedDuringSearch(benchmark::State& state) {
         ticker.SetInterval(2);
         const Clock::time_point start = Clock::now();
         ticker.OnTimer = [&](TObject*) {
-            if (clicked == Clock::time_point{} && Clock::now() - start > std::chrono::milliseconds(300)) {
+            if (clicked == Clock::time_point{} && Clock::now() - start > std::chrono::milliseconds(80)) {
                 clicked = Clock::now();
                 form.StopButton->Click();
                 return;
@@ -132,7 +133,11 @@ void BM_ServedDuringSearch(benchmark::State& state) {
         const Clock::time_point returned = Clock::now();
         ticker.SetEnabled(false);
         form.OnPaint = paint;
-        if (clicked != Clock::time_point{}) stopToReturn = std::max(stopToReturn, Ms(returned - clicked));
+        if (clicked == Clock::time_point{}) {
+            state.SkipWithError("the search ended before the Stop click");
+            break;
+        }
+        stopToReturn = std::max(stopToReturn, Ms(returned - clicked));
     }
     form.DepthBar->SetPosition(3);
     state.counters["paint_worst_ms"] = worstPaint;

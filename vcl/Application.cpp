@@ -60,17 +60,23 @@ void TApplication::ShowException(const std::exception& e)
     ShowErrorBox(ve ? ve->Message() : std::string(e.what()));
 }
 
+namespace {
+// A search calls ProcessMessages every few nanoseconds; reading the clock costs
+// about 20 ns, so it must come only every thousand calls or so.
+constexpr std::int64_t kMaxStride = 4096;
+}  // namespace
+
 void TApplication::CheckMessages()
 {
     using namespace std::chrono;
     const Clock::time_point now = Clock::now();
-    // Aim at one clock reading every ~20 us of calls, but at least every 64 calls.
+    // Aim at one clock reading every ~20 us of calls, but at least every kMaxStride calls.
     const auto gap = duration_cast<nanoseconds>(now - lastCheck_).count();
     if (gap <= 0) {
-        stride_ = 64;
+        stride_ = kMaxStride;
     } else {
         std::int64_t s = std::int64_t(stride_) * 20000 / gap;
-        stride_ = int(std::clamp<std::int64_t>(s, 1, 64));
+        stride_ = int(std::clamp<std::int64_t>(s, 1, kMaxStride));
     }
     countdown_ = stride_;
     lastCheck_ = now;
