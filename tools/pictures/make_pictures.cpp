@@ -161,8 +161,8 @@ Rgb Expose(Rgb c, Rgb shine = {255, 255, 255})
 Rgb Lit(const Material& m, Vec3 n)
 {
     const float diffuse = std::max(0.0f, Dot(n, kLight)) / kLight.z;  // 1 on a flat face
-    const float spec = std::pow(std::max(0.0f, Dot(n, kHalf)), m.shininess) * m.specular;
-    return Expose(m.base * (m.ambient + (1 - m.ambient) * diffuse) + m.shine * spec, m.shine);
+    const float glint = std::pow(std::max(0.0f, Dot(n, kHalf)), m.shininess) * m.specular;
+    return Expose(m.base * (m.ambient + (1 - m.ambient) * diffuse) + m.shine * glint, m.shine);
 }
 
 // The crown on a king's face. Its shape is laid out in its own units, centred
