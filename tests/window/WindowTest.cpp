@@ -125,3 +125,7 @@ TGamePosition Start() {
     SetUpNewGame(p);
     return p;
 }
+
+TGamePosition DoubleJump() {
+    return MakePosition({{0, 0, BlackMan}, {2, 2, BlackMan}, {3, 3, WhiteMan}, {5, 5, WhiteMan}, {0, 6, WhiteMan}}, Black);
+}

@@ -82,6 +82,16 @@ private:
     int ticks_ = 0;
 };
 
+// The window open with the computer playing neither side: two people share the mouse.
+class TwoPlayersTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        Open();
+        ComputerPlays(false, false);
+    }
+};
+
 // A timer of the test's own, ticking every `ms` while the window's handlers run
 // (inside the search's message pump, say); deleted with its owner.
 TTimer* MakeTimer(TComponent* owner, int ms, std::function<void()> onTick);
@@ -89,3 +99,5 @@ TTimer* MakeTimer(TComponent* owner, int ms, std::function<void()> onTick);
 // The position after the moves, each legal in turn.
 TGamePosition After(TGamePosition position, std::initializer_list<TMove> moves);
 TGamePosition Start();
+// Black must take (3,3) with the man on (2,2), then (5,5) from (4,4); (0,0) could step.
+TGamePosition DoubleJump();

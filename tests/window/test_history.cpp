@@ -10,13 +10,8 @@ using vcl::testing::WaitUntil;
 
 namespace {
 
-class HistoryTest : public WindowTest {
+class HistoryTest : public TwoPlayersTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        Open();
-        ComputerPlays(false, false);
-    }
     // The computer may move, not stopped and its timer on.
     bool Running() const { return !W().SearchContext.StopRequested && W().ComputerTimer->Enabled(); }
     bool Stopped() const { return W().SearchContext.StopRequested && !W().ComputerTimer->Enabled(); }
@@ -92,7 +87,7 @@ TEST_F(HistoryTest, AMoveAfterBackDropsThePositionsAhead) {
 }
 
 TEST_F(HistoryTest, AMultiJumpIsSteppedHopByHop) {
-    Put(MakePosition({{2, 2, BlackMan}, {3, 3, WhiteMan}, {5, 5, WhiteMan}, {0, 6, WhiteMan}, {1, 1, BlackMan}}, Black));
+    Put(DoubleJump());
     Move(2, 2, 4, 4);
     ClickSquare(6, 6);
     ASSERT_EQ(W().History.Count, 3);
@@ -102,7 +97,7 @@ TEST_F(HistoryTest, AMultiJumpIsSteppedHopByHop) {
     EXPECT_EQ(W().CurrentPosition.JumpRow, 4);
     // Only the jumping piece may go on.
     EXPECT_TRUE(IsLegalMove(W().CurrentPosition, TMove{4, 4, 6, 6}));
-    EXPECT_FALSE(IsLegalMove(W().CurrentPosition, TMove{1, 1, 0, 2}));
+    EXPECT_FALSE(IsLegalMove(W().CurrentPosition, TMove{0, 0, 1, 1}));
     EXPECT_EQ(SquaresIn(HighlightColor), (SquareSet{{4, 4}}));
 }
 

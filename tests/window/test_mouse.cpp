@@ -9,23 +9,13 @@ using vcl::testing::WaitUntil;
 
 namespace {
 
-class MouseTest : public WindowTest {
+class MouseTest : public TwoPlayersTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        Open();
-        ComputerPlays(false, false);
-    }
     bool Selected(int32_t col, int32_t row) const {
         return W().PieceSelected && W().SelectedCol == col && W().SelectedRow == row;
     }
     bool NothingSelected() const { return !W().PieceSelected && W().SelectedCol == -1 && W().SelectedRow == -1; }
 };
-
-// Black must take (3,3) with the man on (2,2), and then (5,5); (0,0) could step.
-TGamePosition DoubleJump() {
-    return MakePosition({{0, 0, BlackMan}, {2, 2, BlackMan}, {3, 3, WhiteMan}, {5, 5, WhiteMan}, {0, 6, WhiteMan}}, Black);
-}
 
 }  // namespace
 

@@ -9,11 +9,6 @@ using vcl::testing::GrabClient;
 
 namespace {
 
-// Black jumps (2,2) x (3,3) to (4,4), and from there must jump (5,5) to (6,6).
-TGamePosition DoubleJump() {
-    return MakePosition({{0, 0, BlackMan}, {2, 2, BlackMan}, {3, 3, WhiteMan}, {5, 5, WhiteMan}, {0, 6, WhiteMan}}, Black);
-}
-
 struct PaintCase {
     const char* name;
     TGamePosition position;
@@ -153,7 +148,7 @@ TEST_F(WindowTest, TheTurnTextNamesTheSideToMoveAtEveryPaint) {
     Move(2, 2, 3, 3);
     EXPECT_EQ(W().WhosGoLabel->Caption(), "White...");
     // A multi-jump keeps it until the last hop.
-    Put(MakePosition({{2, 2, BlackMan}, {3, 3, WhiteMan}, {5, 5, WhiteMan}, {0, 6, WhiteMan}}, Black));
+    Put(DoubleJump());
     Move(2, 2, 4, 4);
     EXPECT_EQ(W().WhosGoLabel->Caption(), "Black...");
     ClickSquare(6, 6);

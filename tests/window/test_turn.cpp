@@ -292,7 +292,7 @@ TEST_F(TurnTest, FlashMovesReadAfterTheSearchDecidesHowTheMoveIsShown) {
 TEST_F(TurnTest, TheComputerFinishesAJumpThatTheUserBegan) {
     Open();
     ComputerPlays(false, false);
-    Put(MakePosition({{2, 2, BlackMan}, {3, 3, WhiteMan}, {5, 5, WhiteMan}, {0, 6, WhiteMan}}, Black));
+    Put(DoubleJump());
     Move(2, 2, 4, 4);
     ASSERT_TRUE(W().PieceSelected);
     W().Player2Box->Click();  // now the computer plays Black
