@@ -65,3 +65,15 @@ pixel() {
 # crop NAME W H X Y: the pixels of a part of the screenshot, kept under NAME for same_image.
 crop() { convert "$shot" -crop "$2x$3+$4+$5" +repage -depth 8 rgb:- | md5sum >"$work/$1.crop"; }
 same_image() { cmp -s "$work/$1.crop" "$work/$2.crop"; }
+
+# eventually NAME CHECK [ARGS...]: takes screenshots until CHECK succeeds on one,
+# for about ten seconds at most; the program may be slow (a sanitizer build, say).
+eventually() {
+  local name=$1 i; shift
+  for i in $(seq 50); do
+    screenshot "$name"
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
