@@ -195,6 +195,26 @@ TEST_F(TurnTest, StopDuringTheSearchStillPlaysTheMoveItReturns) {
     EXPECT_EQ(W().History.Count, 2);
 }
 
+TEST_F(TurnTest, ATickWhileTheSearchRunsDoesNothing) {
+    Open();
+    W().DepthBar->SetPosition(12);
+    ComputerPlays(false, true);
+    bool untouched = false;
+    DuringTheSearch([&] {
+        // Start switches the timer on, so a tick can come now; it must not nest a turn.
+        W().StartButton->Click();
+        const uint64_t nodes = SearchNodeCount();
+        W().ComputerTimerTimer(W().ComputerTimer);
+        untouched = SearchNodeCount() == nodes && W().ComputerTimer->Enabled() && !W().LegalMoves1->Checked();
+        W().StopButton->Click();
+    });
+    W().NewButton->Click();
+    WaitForTheTurnToEnd();
+    EXPECT_TRUE(untouched);
+    EXPECT_EQ(W().History.Count, 2) << "one move, from the one search";
+    EXPECT_TRUE(W().LegalMoves1->Checked());
+}
+
 TEST_F(TurnTest, StartAfterAStopInTheSameSearchWaitsForTheTurnToEnd) {
     Open();
     W().DepthBar->SetPosition(12);
