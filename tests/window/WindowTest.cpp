@@ -1,5 +1,7 @@
 #include "WindowTest.h"
 
+#include <cstdlib>
+
 #include "Boardu.h"
 #include "Legalu.h"
 #include "Makemoveu.h"
@@ -124,6 +126,11 @@ TGamePosition Start() {
     TGamePosition p{};
     SetUpNewGame(p);
     return p;
+}
+
+int Distance(TColor a, TColor b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+           std::abs(GetBValue(a) - GetBValue(b));
 }
 
 TGamePosition DoubleJump() {

@@ -99,5 +99,7 @@ TTimer* MakeTimer(TComponent* owner, int ms, std::function<void()> onTick);
 // The position after the moves, each legal in turn.
 TGamePosition After(TGamePosition position, std::initializer_list<TMove> moves);
 TGamePosition Start();
+// How far apart two colours are: the sum of the channels' differences.
+int Distance(TColor a, TColor b);
 // Black must take (3,3) with the man on (2,2), then (5,5) from (4,4); (0,0) could step.
 TGamePosition DoubleJump();

@@ -1,23 +1,12 @@
 // The About box and the web links.
 
 #include <chrono>
-#include <cstdlib>
 
 #include "Jpeg.h"
 #include "ShellApi.h"
 #include "WindowTest.h"
 
 using vcl::testing::WaitUntil;
-
-namespace {
-
-// The distance between two colours, channel by channel.
-int Distance(TColor a, TColor b) {
-    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
-           std::abs(GetBValue(a) - GetBValue(b));
-}
-
-}  // namespace
 
 TEST_F(WindowTest, TheAboutBoxIsBuiltHiddenFromItsResource) {
     Open();

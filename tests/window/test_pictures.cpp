@@ -1,7 +1,6 @@
 // The piece pictures in Images/: what the board drawing relies on.
 
 #include <array>
-#include <cstdlib>
 
 #include "MainU.h"
 #include "WindowTest.h"
@@ -10,10 +9,6 @@ namespace {
 
 int Luma(TColor c) { return (299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c)) / 1000; }
 
-int Distance(TColor a, TColor b) {
-    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
-           std::abs(GetBValue(a) - GetBValue(b));
-}
 
 void LoadPictures(std::array<TBitmap, 5>& pictures) {
     for (int n = 0; n < 5; ++n)
