@@ -9,7 +9,6 @@ namespace {
 
 int Luma(TColor c) { return (299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c)) / 1000; }
 
-
 void LoadPictures(std::array<TBitmap, 5>& pictures) {
     for (int n = 0; n < 5; ++n)
         pictures[n].LoadFromFile((ProjectDir() / "Images" / (std::to_string(n) + ".bmp")).string());
