@@ -269,12 +269,6 @@ void DecodeRle(const Reader& in, const Layout& l, QImage& img)
 
 }  // namespace
 
-bool ImageSizeAllowed(std::int64_t width, std::int64_t height)
-{
-    return width >= 0 && height >= 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
-           width * height <= kMaxImagePixels;
-}
-
 bool DecodeBitmapFile(const unsigned char* data, std::size_t size, QImage& out)
 {
     if (data == nullptr) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SysUtils.h"
 #include "detail/FormReader.h"
 #include "detail/PropertyReaders.h"
 
@@ -22,7 +23,7 @@ TComponent* TComponent::FindComponent(const std::string& name) const
 {
     if (name.empty()) return nullptr;
     for (TComponent* c : components_)
-        if (vcl::detail::SameIdent(c->name_, name)) return c;
+        if (SameText(c->name_, name)) return c;
     return nullptr;
 }
 
@@ -46,11 +47,11 @@ void TComponent::Remove(TComponent* c)
 void TComponent::ReadProperty(const std::string& name, const vcl::detail::PropValue& value,
                               vcl::detail::ReadContext&)
 {
-    if (vcl::detail::SameIdent(name, "Tag")) {
+    if (SameText(name, "Tag")) {
         Tag = value.AsInt();
         return;
     }
-    if (vcl::detail::SameIdent(name, "Left") || vcl::detail::SameIdent(name, "Top")) {
+    if (SameText(name, "Left") || SameText(name, "Top")) {
         vcl::detail::ReadPosition(value);  // where a non-visual component sat in the designer
         return;
     }

@@ -48,18 +48,6 @@ namespace vcl::detail {
 struct PropValue;
 class ReadContext;
 class Loader;
-
-// Runs fn; an exception escaping it is shown in the error box and goes no further.
-// Returns false when fn threw. Every event handler runs through here.
-bool Dispatch(const std::function<void()>& fn) noexcept;
-
-// Calls the event through Dispatch when it is assigned.
-template <class Event, class... Args>
-bool Fire(const Event& event, Args&&... args)
-{
-    if (!event) return true;
-    return Dispatch([&] { event(std::forward<Args>(args)...); });
-}
 }  // namespace vcl::detail
 
 // A component belongs to its owner, which destroys it. Names are unique among

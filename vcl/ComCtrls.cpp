@@ -9,12 +9,13 @@
 #include <QStyleOptionSlider>
 
 #include "detail/ControlPeer.h"
+#include "detail/Dispatch.h"
 #include "detail/FormReader.h"
 #include "detail/QtGraphics.h"
+#include "detail/ReadContext.h"
 
 using vcl::detail::ColorToQColor;
 using vcl::detail::PropValue;
-using vcl::detail::SameIdent;
 
 namespace {
 QSlider* Slider(QWidget* w) { return static_cast<QSlider*>(w); }
@@ -152,25 +153,25 @@ void TTrackBar::Loaded()
 
 void TTrackBar::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
 {
-    if (SameIdent(name, "Min")) {
+    if (SameText(name, "Min")) {
         min_ = value.AsInt();
-    } else if (SameIdent(name, "Max")) {
+    } else if (SameText(name, "Max")) {
         max_ = value.AsInt();
-    } else if (SameIdent(name, "Position")) {
+    } else if (SameText(name, "Position")) {
         position_ = value.AsInt();
-    } else if (SameIdent(name, "Frequency")) {
+    } else if (SameText(name, "Frequency")) {
         SetFrequency(value.AsInt());
-    } else if (SameIdent(name, "TickMarks")) {
+    } else if (SameText(name, "TickMarks")) {
         SetTickMarks(value.AsEnum<TTickMark>({{"tmBottomRight", tmBottomRight}, {"tmTopLeft", tmTopLeft}, {"tmBoth", tmBoth}}));
-    } else if (SameIdent(name, "TickStyle")) {
+    } else if (SameText(name, "TickStyle")) {
         SetTickStyle(value.AsEnum<TTickStyle>({{"tsNone", tsNone}, {"tsAuto", tsAuto}, {"tsManual", tsManual}}));
-    } else if (SameIdent(name, "Orientation")) {
+    } else if (SameText(name, "Orientation")) {
         SetOrientation(value.AsEnum<TTrackBarOrientation>({{"trHorizontal", trHorizontal}, {"trVertical", trVertical}}));
-    } else if (SameIdent(name, "PageSize")) {
+    } else if (SameText(name, "PageSize")) {
         SetPageSize(value.AsInt());
-    } else if (SameIdent(name, "LineSize")) {
+    } else if (SameText(name, "LineSize")) {
         SetLineSize(value.AsInt());
-    } else if (SameIdent(name, "OnChange")) {
+    } else if (SameText(name, "OnChange")) {
         OnChange = context.NotifyHandler(value);
     } else {
         TControl::ReadProperty(name, value, context);
@@ -233,17 +234,17 @@ void TProgressBar::Loaded()
 
 void TProgressBar::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
 {
-    if (SameIdent(name, "Min"))
+    if (SameText(name, "Min"))
         min_ = value.AsInt();
-    else if (SameIdent(name, "Max"))
+    else if (SameText(name, "Max"))
         max_ = value.AsInt();
-    else if (SameIdent(name, "Position"))
+    else if (SameText(name, "Position"))
         position_ = value.AsInt();
-    else if (SameIdent(name, "Step"))
+    else if (SameText(name, "Step"))
         step_ = value.AsInt();
-    else if (SameIdent(name, "Smooth"))
+    else if (SameText(name, "Smooth"))
         value.AsBool();
-    else if (SameIdent(name, "Orientation"))
+    else if (SameText(name, "Orientation"))
         Bar(vcl::detail::WidgetOf(*this))->setOrientation(
             value.AsEnum<TProgressBarOrientation>({{"pbHorizontal", pbHorizontal}, {"pbVertical", pbVertical}}) ==
                     pbHorizontal

@@ -1,6 +1,11 @@
+// Controls: place, alignment, font and colour inheritance, focus order; and
+// the readers of the properties they take from a form resource.
+
 #include "Controls.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include <QPalette>
 #include <QWidget>
@@ -8,26 +13,16 @@
 #include "detail/ControlPeer.h"
 #include "detail/PropertyReaders.h"
 #include "detail/QtGraphics.h"
+#include "detail/ReadContext.h"
 
 using vcl::detail::PropValue;
-using vcl::detail::SameIdent;
 
-namespace vcl::detail {
+namespace {
 
-int ReadPosition(const PropValue& value)
-{
-    const int v = value.AsInt();
-    if (v < kMinPosition || v > kMaxPosition) ThrowBadValue("a position from -32768 to 32767", value);
-    return v;
-}
+using vcl::detail::ThrowBadValue;
+using vcl::detail::ValueKind;
 
-int ReadSize(const PropValue& value)
-{
-    const int v = value.AsInt();
-    if (v < 0 || v > kMaxSize) ThrowBadValue("a size from 0 to 32767", value);
-    return v;
-}
-
+// A colour identifier (clBtnFace) or a 32-bit number, signed or not.
 TColor ReadColor(const PropValue& value)
 {
     if (value.kind == ValueKind::Integer) {
@@ -40,29 +35,32 @@ TColor ReadColor(const PropValue& value)
     ThrowBadValue("a colour", value);
 }
 
+// "Font.Height" -> true with sub = "Height" when name starts with prefix and a dot.
 bool SubProperty(std::string_view name, std::string_view prefix, std::string_view& sub)
 {
     if (name.size() <= prefix.size() + 1 || name[prefix.size()] != '.') return false;
-    if (!SameIdent(name.substr(0, prefix.size()), prefix)) return false;
+    if (!SameText(name.substr(0, prefix.size()), prefix)) return false;
     sub = name.substr(prefix.size() + 1);
     return true;
 }
 
+// Sets one Font.* sub-property (Name, Height, Size, Style, Color, Charset);
+// false when the name is none of them.
 bool ReadFontProperty(TFont& font, std::string_view sub, const PropValue& value)
 {
-    if (SameIdent(sub, "Name")) {
+    if (SameText(sub, "Name")) {
         font.Name = value.AsString();
-    } else if (SameIdent(sub, "Height")) {
+    } else if (SameText(sub, "Height")) {
         int h = value.AsInt();
         if (h < -1000 || h > 1000) ThrowBadValue("a font height from -1000 to 1000", value);
         font.Height = h;
-    } else if (SameIdent(sub, "Size")) {
+    } else if (SameText(sub, "Size")) {
         int s = value.AsInt();
         if (s < -1000 || s > 1000) ThrowBadValue("a font size from -1000 to 1000", value);
         font.SetSize(s);
-    } else if (SameIdent(sub, "Color")) {
+    } else if (SameText(sub, "Color")) {
         font.Color = ReadColor(value);
-    } else if (SameIdent(sub, "Style")) {
+    } else if (SameText(sub, "Style")) {
         TFontStyles styles;
         for (const std::string& id : value.AsSet()) {
             PropValue v;
@@ -72,7 +70,7 @@ bool ReadFontProperty(TFont& font, std::string_view sub, const PropValue& value)
                 {{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}}));
         }
         font.Style = styles;
-    } else if (SameIdent(sub, "Charset")) {
+    } else if (SameText(sub, "Charset")) {
         if (value.kind == ValueKind::Integer) {
             if (value.integer < 0 || value.integer > 255) ThrowBadValue("a charset from 0 to 255", value);
             font.Charset = TFontCharset(value.integer);
@@ -93,9 +91,7 @@ bool ReadFontProperty(TFont& font, std::string_view sub, const PropValue& value)
     return true;
 }
 
-}  // namespace vcl::detail
-
-// ---------------------------------------------------------------------------
+}  // namespace
 
 TControl::TControl(TComponent* Owner, std::unique_ptr<vcl::detail::ControlPeer> peer)
     : TComponent(Owner), peer_(std::move(peer))
@@ -306,44 +302,44 @@ void TControl::Loaded()
 void TControl::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
 {
     std::string_view sub;
-    if (SameIdent(name, "Left")) {
+    if (SameText(name, "Left")) {
         SetLeft(vcl::detail::ReadPosition(value));
-    } else if (SameIdent(name, "Top")) {
+    } else if (SameText(name, "Top")) {
         SetTop(vcl::detail::ReadPosition(value));
-    } else if (SameIdent(name, "Width")) {
+    } else if (SameText(name, "Width")) {
         SetWidth(vcl::detail::ReadSize(value));
-    } else if (SameIdent(name, "Height")) {
+    } else if (SameText(name, "Height")) {
         SetHeight(vcl::detail::ReadSize(value));
-    } else if (SameIdent(name, "Align")) {
+    } else if (SameText(name, "Align")) {
         SetAlign(value.AsEnum<TAlign>({{"alNone", alNone},
                                        {"alTop", alTop},
                                        {"alBottom", alBottom},
                                        {"alLeft", alLeft},
                                        {"alRight", alRight},
                                        {"alClient", alClient}}));
-    } else if (SameIdent(name, "Visible")) {
+    } else if (SameText(name, "Visible")) {
         SetVisible(value.AsBool());
-    } else if (SameIdent(name, "Enabled")) {
+    } else if (SameText(name, "Enabled")) {
         SetEnabled(value.AsBool());
-    } else if (SameIdent(name, "Caption")) {
+    } else if (SameText(name, "Caption")) {
         SetCaption(value.AsString());
-    } else if (vcl::detail::SubProperty(name, "Font", sub)) {
+    } else if (SubProperty(name, "Font", sub)) {
         TFont f = font_;
-        if (!vcl::detail::ReadFontProperty(f, sub, value)) vcl::detail::ThrowUnknownProperty(name);
+        if (!ReadFontProperty(f, sub, value)) vcl::detail::ThrowUnknownProperty(name);
         SetFont(f);
-    } else if (SameIdent(name, "ParentFont")) {
+    } else if (SameText(name, "ParentFont")) {
         SetParentFont(value.AsBool());
-    } else if (SameIdent(name, "Color")) {
-        SetColor(vcl::detail::ReadColor(value));
-    } else if (SameIdent(name, "ParentColor")) {
+    } else if (SameText(name, "Color")) {
+        SetColor(ReadColor(value));
+    } else if (SameText(name, "ParentColor")) {
         SetParentColor(value.AsBool());
-    } else if (SameIdent(name, "TabOrder")) {
+    } else if (SameText(name, "TabOrder")) {
         SetTabOrder(value.AsInt());
-    } else if (SameIdent(name, "TabStop")) {
+    } else if (SameText(name, "TabStop")) {
         SetTabStop(value.AsBool());
-    } else if (SameIdent(name, "Hint")) {
+    } else if (SameText(name, "Hint")) {
         peer_->widget->setToolTip(QString::fromStdString(value.AsString()));
-    } else if (SameIdent(name, "ShowHint") || SameIdent(name, "ParentShowHint")) {
+    } else if (SameText(name, "ShowHint") || SameText(name, "ParentShowHint")) {
         value.AsBool();
     } else {
         TComponent::ReadProperty(name, value, context);

@@ -13,7 +13,7 @@
 class TWinControl;
 
 namespace vcl::detail {
-struct Access;
+struct ControlAccess;
 struct ControlPeer;
 }  // namespace vcl::detail
 
@@ -118,7 +118,7 @@ protected:
 
 private:
     friend class TWinControl;
-    friend struct vcl::detail::Access;
+    friend struct vcl::detail::ControlAccess;
     void ApplyGeometry();
 
     TWinControl* parent_ = nullptr;

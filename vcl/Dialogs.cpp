@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "Forms.h"
+#include "Application.h"
 
 void ShowMessage(const std::string& Msg)
 {

@@ -1,48 +1,26 @@
-// The dispatch point of every event handler and the error box it shows.
+// The dispatch point of every event handler.
 
-#include <QApplication>
-#include <QMessageBox>
+#include "detail/Dispatch.h"
+
+#include <string>
+
+#include <QCoreApplication>
 #include <QTimer>
 
-#include "Forms.h"
+#include "Application.h"
 #include "detail/ErrorBox.h"
-
-namespace {
-
-int g_paintDepth = 0;
-
-std::string ErrorText(const std::string& message)
-{
-    std::string text = message;
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-    return text;
-}
-
-}  // namespace
 
 namespace vcl::detail {
 
-void ShowErrorBox(const std::string& message)
-{
-    Application->Initialize();
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Application->Title()),
-                    QString::fromStdString(ErrorText(message)), QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-}
+// The dispatch point's door to the application's message throttle.
+struct ApplicationAccess {
+    // The first ProcessMessages of a handler reads the clock.
+    static void HandlerStarts() { Application->countdown_ = 1; }
+};
 
-std::string CurrentExceptionMessage()
-{
-    try {
-        throw;
-    } catch (const Exception& e) {
-        return e.Message();
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown exception";
-    }
-}
+namespace {
+int g_paintDepth = 0;
+}  // namespace
 
 PaintGuard::PaintGuard() { ++g_paintDepth; }
 
@@ -50,7 +28,7 @@ PaintGuard::~PaintGuard() { --g_paintDepth; }
 
 bool Dispatch(const std::function<void()>& fn) noexcept
 {
-    Application->countdown_ = 1;  // the first ProcessMessages of a handler reads the clock
+    ApplicationAccess::HandlerStarts();
     try {
         fn();
         return true;

@@ -4,13 +4,14 @@
 
 #include "detail/ControlWidget.h"
 #include "detail/ControlPeer.h"
+#include "detail/Dispatch.h"
 #include "detail/FormReader.h"
 #include "detail/QtGraphics.h"
+#include "detail/ReadContext.h"
 #include "Jpeg.h"
 
 using vcl::detail::ColorToQColor;
 using vcl::detail::PropValue;
-using vcl::detail::SameIdent;
 
 namespace {
 vcl::detail::ControlWidget* Painted(QWidget* w) { return static_cast<vcl::detail::ControlWidget*>(w); }
@@ -121,15 +122,15 @@ void TPanel::ColorChanged()
 
 void TPanel::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
 {
-    if (SameIdent(name, "BevelOuter"))
+    if (SameText(name, "BevelOuter"))
         SetBevelOuter(ReadBevel(value));
-    else if (SameIdent(name, "BevelInner"))
+    else if (SameText(name, "BevelInner"))
         SetBevelInner(ReadBevel(value));
-    else if (SameIdent(name, "BevelWidth"))
+    else if (SameText(name, "BevelWidth"))
         SetBevelWidth(value.AsInt());
-    else if (SameIdent(name, "BorderWidth"))
+    else if (SameText(name, "BorderWidth"))
         SetBorderWidth(value.AsInt());
-    else if (SameIdent(name, "Alignment"))
+    else if (SameText(name, "Alignment"))
         SetAlignment(value.AsEnum<TAlignment>(
             {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}}));
     else
@@ -156,9 +157,9 @@ void TPicture::LoadFromData(const std::vector<unsigned char>& data)
         return;
     }
     std::unique_ptr<TGraphic> g;
-    if (SameIdent(cls, "TJPEGImage"))
+    if (SameText(cls, "TJPEGImage"))
         g = std::make_unique<TJPEGImage>();
-    else if (SameIdent(cls, "TBitmap"))
+    else if (SameText(cls, "TBitmap"))
         g = std::make_unique<TBitmap>();
     else
         throw Exception("Unknown picture class '" + cls + "'");
@@ -222,13 +223,13 @@ bool TImage::AutoSizeExtent(int& width, int& height) const
 
 void TImage::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
 {
-    if (SameIdent(name, "Picture.Data"))
+    if (SameText(name, "Picture.Data"))
         picture_.LoadFromData(value.AsBinary());
-    else if (SameIdent(name, "AutoSize"))
+    else if (SameText(name, "AutoSize"))
         SetAutoSize(value.AsBool());
-    else if (SameIdent(name, "Stretch"))
+    else if (SameText(name, "Stretch"))
         SetStretch(value.AsBool());
-    else if (SameIdent(name, "Center"))
+    else if (SameText(name, "Center"))
         SetCenter(value.AsBool());
     else
         TControl::ReadProperty(name, value, context);
@@ -287,11 +288,11 @@ void TTimer::Loaded()
 
 void TTimer::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
 {
-    if (SameIdent(name, "Enabled"))
+    if (SameText(name, "Enabled"))
         SetEnabled(value.AsBool());
-    else if (SameIdent(name, "Interval"))
+    else if (SameText(name, "Interval"))
         SetInterval(value.AsInt());
-    else if (SameIdent(name, "OnTimer"))
+    else if (SameText(name, "OnTimer"))
         OnTimer = context.NotifyHandler(value);
     else
         TComponent::ReadProperty(name, value, context);

@@ -9,16 +9,6 @@
 
 namespace vcl::detail {
 
-bool SameIdent(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
 namespace {
 
 const char* KindName(ValueKind k)
@@ -67,8 +57,8 @@ double PropValue::AsFloat() const
 bool PropValue::AsBool() const
 {
     if (kind == ValueKind::Ident) {
-        if (SameIdent(text, "True")) return true;
-        if (SameIdent(text, "False")) return false;
+        if (SameText(text, "True")) return true;
+        if (SameText(text, "False")) return false;
     }
     ThrowBadValue("True or False", *this);
 }
@@ -124,7 +114,7 @@ private:
     }
     void Next() { lex_.Next(); }
 
-    bool IsKeyword(const char* kw) const { return Cur().kind == Tok::Ident && SameIdent(Cur().text, kw); }
+    bool IsKeyword(const char* kw) const { return Cur().kind == Tok::Ident && SameText(Cur().text, kw); }
     bool IsSymbol(char c) const { return Cur().kind == Tok::Symbol && Cur().text[0] == c; }
 
     std::string Describe(const Token& t) const

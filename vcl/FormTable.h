@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Classes.h"
+#include "SysUtils.h"
 
 class TForm;
 
@@ -87,8 +88,6 @@ struct TFormTable {
 #define VCL_HANDLER(Class, Name) TFormTable<Class>::Handler(#Name, &Class::Name)
 
 namespace vcl::detail {
-bool SameIdent(std::string_view a, std::string_view b);
-
 template <class F>
 class TableBinder final : public FormBinder {
 public:
@@ -97,13 +96,13 @@ public:
     Bind BindMember(const std::string& name, TComponent* c) const override
     {
         for (const auto& m : table_.members)
-            if (SameIdent(m.name, name)) return m.bind(form_, c) ? Bind::Done : Bind::WrongType;
+            if (SameText(m.name, name)) return m.bind(form_, c) ? Bind::Done : Bind::WrongType;
         return Bind::NoMember;
     }
     bool FindHandler(const std::string& name, AnyHandler& handler) const override
     {
         for (const auto& h : table_.handlers)
-            if (SameIdent(h.name, name)) {
+            if (SameText(h.name, name)) {
                 handler = h.bind(form_);
                 return true;
             }

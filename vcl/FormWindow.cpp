@@ -3,8 +3,6 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 
-#include "Forms.h"
-
 namespace vcl::detail {
 
 namespace {
@@ -33,11 +31,6 @@ bool ButtonFrom(Qt::MouseButton b, TMouseButton& out)
 
 }  // namespace
 
-FormWindow::FormWindow()
-{
-    Application->Initialize();
-}
-
 QMargins FormWindow::Frame() const
 {
     const QRect outer = frameGeometry(), inner = geometry();
@@ -60,13 +53,13 @@ void FormWindow::KeepCentred()
 
 void FormWindow::resizeEvent(QResizeEvent*)
 {
-    if (form) form->LayoutWindow();
+    if (events) events->WindowResized();
     KeepCentred();
 }
 
 void FormWindow::moveEvent(QMoveEvent*)
 {
-    if (form) form->StoreBounds(pos().x(), pos().y(), width(), height());
+    if (events) events->WindowMoved();
     KeepCentred();
 }
 
@@ -75,13 +68,13 @@ void FormWindow::showEvent(QShowEvent*) { KeepCentred(); }
 void FormWindow::closeEvent(QCloseEvent* e)
 {
     e->ignore();
-    if (form) Dispatch([this] { form->Close(); });
+    if (events) events->CloseRequested();
 }
 
 void FormWindow::hideEvent(QHideEvent* e)
 {
     StopCentring();
-    if (form && !e->spontaneous()) form->WindowHidden();
+    if (events && !e->spontaneous()) events->WindowHidden();
 }
 
 ClientArea::ClientArea(QWidget* parent) : QWidget(parent)
@@ -92,12 +85,12 @@ ClientArea::ClientArea(QWidget* parent) : QWidget(parent)
 
 void ClientArea::paintEvent(QPaintEvent*)
 {
-    if (form) form->PaintClient();
+    if (events) events->PaintClient();
 }
 
 void ClientArea::resizeEvent(QResizeEvent*)
 {
-    if (form) form->ClientResized();
+    if (events) events->ClientResized();
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* e) { Mouse(true, e); }
@@ -108,9 +101,9 @@ void ClientArea::Mouse(bool down, QMouseEvent* e)
 {
     e->accept();
     TMouseButton b;
-    if (!form || !ButtonFrom(e->button(), b)) return;
+    if (!events || !ButtonFrom(e->button(), b)) return;
     const QPoint p = e->position().toPoint();
-    form->MouseEvent(down, b, ShiftFrom(e->modifiers(), e->buttons()), p.x(), p.y());
+    events->ClientMouse(down, b, ShiftFrom(e->modifiers(), e->buttons()), p.x(), p.y());
 }
 
 }  // namespace vcl::detail

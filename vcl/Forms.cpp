@@ -16,15 +16,15 @@
 
 #include "Menus.h"
 #include "detail/ControlPeer.h"
-#include "detail/ErrorBox.h"
+#include "detail/Dispatch.h"
 #include "detail/FormReader.h"
 #include "detail/FormWindow.h"
 #include "detail/MenuPeer.h"
 #include "detail/PropertyReaders.h"
 #include "detail/QtGraphics.h"
+#include "detail/ReadContext.h"
 
 using vcl::detail::PropValue;
-using vcl::detail::SameIdent;
 
 namespace {
 
@@ -35,7 +35,37 @@ void BringToFront(QWidget* w)
     w->activateWindow();
 }
 
+// A form's window; the toolkit must be running before any widget is made.
+vcl::detail::FormWindow* NewFormWindow()
+{
+    Application->Initialize();
+    return new vcl::detail::FormWindow;
+}
+
 }  // namespace
+
+class TForm::WindowEvents final : public vcl::detail::FormEvents {
+public:
+    explicit WindowEvents(TForm& form) : form_(form) {}
+    TForm* Form() override { return &form_; }
+    void WindowResized() override { form_.LayoutWindow(); }
+    void WindowMoved() override
+    {
+        const QWidget* w = form_.window_;
+        form_.StoreBounds(w->x(), w->y(), w->width(), w->height());
+    }
+    void CloseRequested() override { vcl::detail::Dispatch([this] { form_.Close(); }); }
+    void WindowHidden() override { form_.WindowHidden(); }
+    void PaintClient() override { form_.PaintClient(); }
+    void ClientResized() override { form_.ClientResized(); }
+    void ClientMouse(bool down, TMouseButton button, TShiftState shift, int x, int y) override
+    {
+        form_.MouseEvent(down, button, shift, x, y);
+    }
+
+private:
+    TForm& form_;
+};
 
 // ---------------------------------------------------------------------------
 TForm* GetParentForm(const TControl* control)
@@ -46,14 +76,15 @@ TForm* GetParentForm(const TControl* control)
 }
 
 TForm::TForm(TComponent* Owner)
-    : TWinControl(Owner, vcl::detail::MakePeer(new vcl::detail::FormWindow)),
+    : TWinControl(Owner, vcl::detail::MakePeer(NewFormWindow())),
+      events_(std::make_unique<WindowEvents>(*this)),
       window_(vcl::detail::WidgetAs<vcl::detail::FormWindow>(*this)),
       client_(new vcl::detail::ClientArea(window_)),
       canvas_(std::make_unique<TCanvas>())
 {
-    vcl::detail::Access::Peer(*this).client = client_;
-    window_->form = this;
-    client_->form = this;
+    vcl::detail::ControlAccess::Peer(*this).client = client_;
+    window_->events = events_.get();
+    client_->events = events_.get();
     StoreVisible(false);
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     StoreBounds(0, 0, 320, 240);
@@ -68,8 +99,8 @@ TForm::~TForm()
     if (window_->modalLoop) window_->modalLoop->quit();
     DestroyComponents();
     if (menu_) SetMenu(nullptr);
-    window_->form = nullptr;
-    client_->form = nullptr;
+    window_->events = nullptr;
+    client_->events = nullptr;
     Application->FormDestroyed(this);
 }
 
@@ -137,19 +168,21 @@ void TForm::SetMenu(TMainMenu* menu)
     if (menu == menu_) return;
     const int cw = client_->width(), ch = client_->height();
     if (menu_) {
-        menu_->form_ = nullptr;
-        if (QMenuBar* bar = vcl::detail::BarOf(*menu_)) {
-            bar->hide();
-            bar->setParent(nullptr);
+        vcl::detail::MainMenuPeer& old = vcl::detail::MenuAccess::Peer(*menu_);
+        old.detach = nullptr;
+        if (old.bar) {
+            old.bar->hide();
+            old.bar->setParent(nullptr);
         }
     }
     menu_ = menu;
     if (menu_) {
-        if (menu_->form_) menu_->form_->SetMenu(nullptr);
-        menu_->form_ = this;
-        if (QMenuBar* bar = vcl::detail::BarOf(*menu_)) {
-            bar->setParent(window_);
-            bar->show();
+        vcl::detail::MainMenuPeer& peer = vcl::detail::MenuAccess::Peer(*menu_);
+        if (auto detach = std::exchange(peer.detach, nullptr)) detach();  // off the form that showed it
+        peer.detach = [this] { SetMenu(nullptr); };
+        if (peer.bar) {
+            peer.bar->setParent(window_);
+            peer.bar->show();
         }
     }
     if (Loading()) return;
@@ -174,10 +207,10 @@ void TForm::Loaded()
     }
 }
 
-void TForm::PlaceOnFirstShow()
+// A centred form is centred at every showing; a designed one goes to its
+// place the first time and is left where it is afterwards.
+void TForm::PlaceOnShow()
 {
-    if (placed_) return;
-    placed_ = true;
     QRect area;
     switch (position_) {
     case poScreenCenter:
@@ -193,7 +226,8 @@ void TForm::PlaceOnFirstShow()
         break;
     case poDesigned:
     case poDefaultSizeOnly:
-        window_->move(Left(), Top());
+        if (!placed_) window_->move(Left(), Top());
+        placed_ = true;
         return;
     default:
         return;
@@ -219,7 +253,7 @@ void TForm::Show()
         BringToFront(window_);
         return;
     }
-    PlaceOnFirstShow();
+    PlaceOnShow();
     if (borderStyle_ == bsSingle || borderStyle_ == bsDialog || borderStyle_ == bsToolWindow)
         window_->setFixedSize(window_->size());
     StoreVisible(true);
@@ -350,11 +384,11 @@ void TForm::ColorChanged()
 
 void TForm::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
 {
-    if (SameIdent(name, "ClientWidth")) {
+    if (SameText(name, "ClientWidth")) {
         SetClientWidth(vcl::detail::ReadSize(value));
-    } else if (SameIdent(name, "ClientHeight")) {
+    } else if (SameText(name, "ClientHeight")) {
         SetClientHeight(vcl::detail::ReadSize(value));
-    } else if (SameIdent(name, "Position")) {
+    } else if (SameText(name, "Position")) {
         SetPosition(value.AsEnum<TPosition>({{"poDesigned", poDesigned},
                                              {"poDefault", poDefault},
                                              {"poDefaultPosOnly", poDefaultPosOnly},
@@ -363,47 +397,47 @@ void TForm::ReadProperty(const std::string& name, const PropValue& value, vcl::d
                                              {"poDesktopCenter", poDesktopCenter},
                                              {"poMainFormCenter", poMainFormCenter},
                                              {"poOwnerFormCenter", poOwnerFormCenter}}));
-    } else if (SameIdent(name, "BorderStyle")) {
+    } else if (SameText(name, "BorderStyle")) {
         SetBorderStyle(value.AsEnum<TFormBorderStyle>({{"bsNone", bsNone},
                                                        {"bsSingle", bsSingle},
                                                        {"bsSizeable", bsSizeable},
                                                        {"bsDialog", bsDialog},
                                                        {"bsToolWindow", bsToolWindow},
                                                        {"bsSizeToolWin", bsSizeToolWin}}));
-    } else if (SameIdent(name, "Menu")) {
+    } else if (SameText(name, "Menu")) {
         context.Reference(value, [this](TComponent* c) {
             auto* m = dynamic_cast<TMainMenu*>(c);
             if (!m) throw Exception("'" + c->Name() + "' is not a TMainMenu");
             SetMenu(m);
         });
-    } else if (SameIdent(name, "PixelsPerInch")) {
+    } else if (SameText(name, "PixelsPerInch")) {
         PixelsPerInch = value.AsInt();
-    } else if (SameIdent(name, "TextHeight")) {
+    } else if (SameText(name, "TextHeight")) {
         TextHeight = value.AsInt();
-    } else if (SameIdent(name, "BorderIcons")) {
+    } else if (SameText(name, "BorderIcons")) {
         for (const std::string& id : value.AsSet()) {
             PropValue v;
             v.kind = vcl::detail::ValueKind::Ident;
             v.text = id;
             v.AsEnum<int>({{"biSystemMenu", 0}, {"biMinimize", 1}, {"biMaximize", 2}, {"biHelp", 3}});
         }
-    } else if (SameIdent(name, "OldCreateOrder") || SameIdent(name, "Scaled")) {
+    } else if (SameText(name, "OldCreateOrder") || SameText(name, "Scaled")) {
         value.AsBool();
-    } else if (SameIdent(name, "OnCreate")) {
+    } else if (SameText(name, "OnCreate")) {
         OnCreate = context.NotifyHandler(value);
-    } else if (SameIdent(name, "OnShow")) {
+    } else if (SameText(name, "OnShow")) {
         OnShow = context.NotifyHandler(value);
-    } else if (SameIdent(name, "OnHide")) {
+    } else if (SameText(name, "OnHide")) {
         OnHide = context.NotifyHandler(value);
-    } else if (SameIdent(name, "OnPaint")) {
+    } else if (SameText(name, "OnPaint")) {
         OnPaint = context.NotifyHandler(value);
-    } else if (SameIdent(name, "OnResize")) {
+    } else if (SameText(name, "OnResize")) {
         OnResize = context.NotifyHandler(value);
-    } else if (SameIdent(name, "OnMouseDown")) {
+    } else if (SameText(name, "OnMouseDown")) {
         OnMouseDown = context.MouseHandler(value);
-    } else if (SameIdent(name, "OnMouseUp")) {
+    } else if (SameText(name, "OnMouseUp")) {
         OnMouseUp = context.MouseHandler(value);
-    } else if (SameIdent(name, "OnClose")) {
+    } else if (SameText(name, "OnClose")) {
         OnClose = context.CloseHandler(value);
     } else {
         TWinControl::ReadProperty(name, value, context);

@@ -118,24 +118,23 @@ protected:
     void ColorChanged() override;
 
 private:
-    friend class vcl::detail::FormWindow;
-    friend class vcl::detail::ClientArea;
-    friend class TMainMenu;
+    class WindowEvents;   // what the windows report, passed on to the form
     int MenuHeight(int width) const;
     void LayoutWindow();
-    void PlaceOnFirstShow();
+    void PlaceOnShow();
     void PaintClient();
     void ClientResized();
     void MouseEvent(bool down, TMouseButton button, TShiftState shift, int x, int y);
     void WindowHidden();
 
+    std::unique_ptr<WindowEvents> events_;
     vcl::detail::FormWindow* window_;
     vcl::detail::ClientArea* client_;
     std::unique_ptr<TCanvas> canvas_;
     TMainMenu* menu_ = nullptr;
     TPosition position_ = poDesigned;
     TFormBorderStyle borderStyle_ = bsSizeable;
-    bool placed_ = false;
+    bool placed_ = false;   // shown at its designed place once
     int pendingClientWidth_ = -1;
     int pendingClientHeight_ = -1;
     bool painting_ = false;

@@ -108,16 +108,6 @@ constexpr std::array<TColor, 25> kSystemColors = {
     clInfoBk,          // 24
 };
 
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 TColor ColorToRGB(TColor color)
@@ -160,7 +150,7 @@ TColor QRgbToColor(QRgb rgb)
 bool ColorFromIdent(std::string_view ident, TColor& color)
 {
     for (const NamedColor& named : kNamedColors) {
-        if (EqualNoCase(named.name, ident)) {
+        if (SameText(named.name, ident)) {
             color = named.color;
             return true;
         }
@@ -206,7 +196,7 @@ QFont vcl::detail::ToQFont(const TFont& f)
 {
     QStringList families;
     for (const LookAlike& l : kLookAlikes)
-        if (EqualNoCase(l.windows, f.Name)) families << QString::fromLatin1(l.family);
+        if (SameText(l.windows, f.Name)) families << QString::fromLatin1(l.family);
     families << QString::fromStdString(f.Name) << QStringLiteral("DejaVu Sans") << QStringLiteral("Sans Serif");
     QFont font;
     font.setFamilies(families);
@@ -274,12 +264,12 @@ TGraphic::TGraphic() : image_(std::make_unique<vcl::detail::GraphicImage>()) {}
 TGraphic::~TGraphic() = default;
 
 vcl::detail::CanvasTarget::CanvasTarget(TCanvas& canvas, QPainter& painter)
-    : canvas_(canvas), painter_(painter), previous_(Access::Target(canvas))
+    : canvas_(canvas), painter_(painter), previous_(GraphicsAccess::Target(canvas))
 {
-    Access::Target(canvas_) = this;
+    GraphicsAccess::Target(canvas_) = this;
 }
 
-vcl::detail::CanvasTarget::~CanvasTarget() { Access::Target(canvas_) = previous_; }
+vcl::detail::CanvasTarget::~CanvasTarget() { GraphicsAccess::Target(canvas_) = previous_; }
 
 TCanvas::TCanvas(TBitmap* bitmap) : bitmap_(bitmap) {}
 
@@ -296,7 +286,7 @@ void TCanvas::Paint(Fn&& fn)
         return;
     }
     if (bitmap_ == nullptr) throw Exception("Canvas does not allow drawing");
-    QImage& image = vcl::detail::Access::Image(*bitmap_).image;
+    QImage& image = vcl::detail::GraphicsAccess::Image(*bitmap_).image;
     if (image.isNull()) return;
     QPainter p(&image);
     Prepare(p);
@@ -376,7 +366,7 @@ TColor TCanvas::Pixels(int x, int y) const
 void TCanvas::SetPixels(int x, int y, TColor color)
 {
     if (bitmap_ == nullptr) return;
-    QImage& image = vcl::detail::Access::Image(*bitmap_).image;
+    QImage& image = vcl::detail::GraphicsAccess::Image(*bitmap_).image;
     if (!image.valid(x, y) || color == clNone || color == clDefault) return;
     image.setPixel(x, y, ColorToQRgb(color));
 }
@@ -444,7 +434,7 @@ void TBitmap::SetSize(int width, int height)
     height = std::max(0, height);
     if (width == width_ && height == height_) return;
     if (!vcl::detail::ImageSizeAllowed(width, height)) throw Exception("Bitmap size is too large");
-    QImage& own = vcl::detail::Access::Image(*this).image;
+    QImage& own = vcl::detail::GraphicsAccess::Image(*this).image;
     QImage resized;
     if (width > 0 && height > 0) {
         resized = QImage(width, height, QImage::Format_RGB32);
@@ -504,12 +494,12 @@ TColor TBitmap::TransparentColor() const
 void vcl::detail::SetImage(TBitmap& bitmap, const QImage& image)
 {
     if (!ImageSizeAllowed(image.width(), image.height())) throw Exception("Bitmap size is too large");
-    QImage& own = Access::Image(bitmap).image;
+    QImage& own = GraphicsAccess::Image(bitmap).image;
     if (image.isNull() || image.width() == 0 || image.height() == 0) {
         own = QImage();
-        Access::SetBitmapSize(bitmap, 0, 0);
+        GraphicsAccess::SetBitmapSize(bitmap, 0, 0);
         return;
     }
     own = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    Access::SetBitmapSize(bitmap, own.width(), own.height());
+    GraphicsAccess::SetBitmapSize(bitmap, own.width(), own.height());
 }

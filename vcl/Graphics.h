@@ -16,7 +16,7 @@
 class TBitmap;
 
 namespace vcl::detail {
-struct Access;
+struct GraphicsAccess;
 struct GraphicImage;
 class CanvasTarget;
 }  // namespace vcl::detail
@@ -180,7 +180,7 @@ protected:
     TGraphic();
 
 private:
-    friend struct vcl::detail::Access;
+    friend struct vcl::detail::GraphicsAccess;
     std::unique_ptr<vcl::detail::GraphicImage> image_;   // the pixels, or none
 };
 
@@ -216,7 +216,7 @@ public:
     void SetPixels(int x, int y, TColor color);
 
 private:
-    friend struct vcl::detail::Access;
+    friend struct vcl::detail::GraphicsAccess;
     template <class Fn> void Paint(Fn&& fn);
 
     TBitmap* bitmap_;
@@ -256,7 +256,7 @@ public:
     TCanvas* Canvas() { return canvas_.get(); }
 
 private:
-    friend struct vcl::detail::Access;
+    friend struct vcl::detail::GraphicsAccess;
     int width_ = 0;
     int height_ = 0;
     bool transparent_ = false;

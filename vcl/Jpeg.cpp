@@ -21,7 +21,7 @@ void TJPEGImage::LoadFromMemory(const void* data, std::size_t size)
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < decoded.width; ++x, src += 3) line[x] = qRgb(src[0], src[1], src[2]);
     }
-    vcl::detail::Access::Image(*this).image = std::move(image);
+    vcl::detail::GraphicsAccess::Image(*this).image = std::move(image);
 }
 
 int TJPEGImage::Width() const { return vcl::detail::ImageOf(*this).width(); }

@@ -1,17 +1,18 @@
 #include "Menus.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "Forms.h"
+#include "detail/Dispatch.h"
 #include "detail/FormReader.h"
 #include "detail/MenuPeer.h"
+#include "detail/ReadContext.h"
 
 using vcl::detail::PropValue;
-using vcl::detail::SameIdent;
 
 namespace {
 // Where an item's children go: its submenu, made on first use, or the menu bar.
@@ -111,15 +112,15 @@ void TMenuItem::SetParentComponent(TComponent* parent)
 
 void TMenuItem::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
 {
-    if (SameIdent(name, "Caption"))
+    if (SameText(name, "Caption"))
         SetCaption(value.AsString());
-    else if (SameIdent(name, "Checked"))
+    else if (SameText(name, "Checked"))
         SetChecked(value.AsBool());
-    else if (SameIdent(name, "Enabled"))
+    else if (SameText(name, "Enabled"))
         SetEnabled(value.AsBool());
-    else if (SameIdent(name, "Visible"))
+    else if (SameText(name, "Visible"))
         SetVisible(value.AsBool());
-    else if (SameIdent(name, "OnClick"))
+    else if (SameText(name, "OnClick"))
         OnClick = context.NotifyHandler(value);
     else
         TComponent::ReadProperty(name, value, context);
@@ -136,7 +137,7 @@ TMainMenu::TMainMenu(TComponent* Owner)
 
 TMainMenu::~TMainMenu()
 {
-    if (form_) form_->SetMenu(nullptr);
+    if (auto detach = std::exchange(peer_->detach, nullptr)) detach();
     delete root_;
     delete peer_->bar;
 }

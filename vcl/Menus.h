@@ -7,11 +7,10 @@
 
 #include "Classes.h"
 
-class TForm;
 class TMainMenu;
 
 namespace vcl::detail {
-struct Access;
+struct MenuAccess;
 struct MenuItemPeer;
 struct MainMenuPeer;
 }  // namespace vcl::detail
@@ -53,7 +52,7 @@ protected:
 
 private:
     friend class TMainMenu;
-    friend struct vcl::detail::Access;
+    friend struct vcl::detail::MenuAccess;
     void Triggered();
 
     std::string caption_;
@@ -75,9 +74,7 @@ public:
     TMenuItem* Items() const { return root_; }
 
 private:
-    friend class TForm;
-    friend struct vcl::detail::Access;
+    friend struct vcl::detail::MenuAccess;
     TMenuItem* root_;
     std::unique_ptr<vcl::detail::MainMenuPeer> peer_;
-    TForm* form_ = nullptr;
 };

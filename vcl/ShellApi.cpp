@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "detail/FormReader.h"
+#include "SysUtils.h"
 
 namespace {
 
@@ -41,9 +41,8 @@ std::string Trimmed(std::string s)
 
 bool IsWebAddress(const std::string& s)
 {
-    using vcl::detail::SameIdent;
-    const bool http = s.size() > 7 && SameIdent(std::string_view(s).substr(0, 7), "http://");
-    const bool https = s.size() > 8 && SameIdent(std::string_view(s).substr(0, 8), "https://");
+    const bool http = s.size() > 7 && SameText(std::string_view(s).substr(0, 7), "http://");
+    const bool https = s.size() > 8 && SameText(std::string_view(s).substr(0, 8), "https://");
     if (!http && !https) return false;
     for (unsigned char c : s)
         if (c < 0x21 || c == 0x7F) return false;
@@ -54,7 +53,7 @@ bool IsWebAddress(const std::string& s)
 
 HINSTANCE ShellExecuteA(HWND, const char* operation, const char* file, const char* parameters, const char*, int)
 {
-    if (operation && *operation && !vcl::detail::SameIdent(operation, "open")) return Result(SE_ERR_NOASSOC);
+    if (operation && *operation && !SameText(operation, "open")) return Result(SE_ERR_NOASSOC);
     std::string address = Trimmed(file ? file : "");
     if (!IsWebAddress(address)) address = Trimmed(parameters ? parameters : "");
     if (!IsWebAddress(address)) return Result(SE_ERR_FNF);

@@ -7,13 +7,14 @@
 
 #include "detail/ControlWidget.h"
 #include "detail/ControlPeer.h"
+#include "detail/Dispatch.h"
 #include "detail/FormReader.h"
 #include "detail/QtGraphics.h"
+#include "detail/ReadContext.h"
 #include "Forms.h"
 
 using vcl::detail::ColorToQColor;
 using vcl::detail::PropValue;
-using vcl::detail::SameIdent;
 
 namespace {
 vcl::detail::ControlWidget* Painted(QWidget* w) { return static_cast<vcl::detail::ControlWidget*>(w); }
@@ -116,15 +117,15 @@ bool TLabel::AutoSizeExtent(int& width, int& height) const
 
 void TLabel::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
 {
-    if (SameIdent(name, "AutoSize"))
+    if (SameText(name, "AutoSize"))
         SetAutoSize(value.AsBool());
-    else if (SameIdent(name, "Alignment"))
+    else if (SameText(name, "Alignment"))
         SetAlignment(ReadAlignment(value));
-    else if (SameIdent(name, "WordWrap"))
+    else if (SameText(name, "WordWrap"))
         SetWordWrap(value.AsBool());
-    else if (SameIdent(name, "Transparent"))
+    else if (SameText(name, "Transparent"))
         SetTransparent(value.AsBool());
-    else if (SameIdent(name, "OnClick"))
+    else if (SameText(name, "OnClick"))
         OnClick = context.NotifyHandler(value);
     else
         TControl::ReadProperty(name, value, context);
@@ -158,9 +159,9 @@ void TButton::CaptionChanged() { static_cast<QPushButton*>(vcl::detail::WidgetOf
 
 void TButton::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
 {
-    if (SameIdent(name, "OnClick")) {
+    if (SameText(name, "OnClick")) {
         OnClick = context.NotifyHandler(value);
-    } else if (SameIdent(name, "ModalResult")) {
+    } else if (SameText(name, "ModalResult")) {
         if (value.kind == vcl::detail::ValueKind::Integer)
             SetModalResult(value.AsInt());
         else
@@ -172,9 +173,9 @@ void TButton::ReadProperty(const std::string& name, const PropValue& value, vcl:
                                               {"mrIgnore", mrIgnore},
                                               {"mrYes", mrYes},
                                               {"mrNo", mrNo}}));
-    } else if (SameIdent(name, "Default")) {
+    } else if (SameText(name, "Default")) {
         SetDefault(value.AsBool());
-    } else if (SameIdent(name, "Cancel")) {
+    } else if (SameText(name, "Cancel")) {
         SetCancel(value.AsBool());
     } else {
         TControl::ReadProperty(name, value, context);
@@ -215,13 +216,13 @@ void TCheckBox::CaptionChanged() { static_cast<QCheckBox*>(vcl::detail::WidgetOf
 
 void TCheckBox::ReadProperty(const std::string& name, const PropValue& value, vcl::detail::ReadContext& context)
 {
-    if (SameIdent(name, "Checked"))
+    if (SameText(name, "Checked"))
         SetChecked(value.AsBool());
-    else if (SameIdent(name, "State"))
+    else if (SameText(name, "State"))
         SetState(value.AsEnum<TCheckBoxState>({{"cbUnchecked", cbUnchecked}, {"cbChecked", cbChecked}, {"cbGrayed", cbGrayed}}));
-    else if (SameIdent(name, "AllowGrayed"))
+    else if (SameText(name, "AllowGrayed"))
         SetAllowGrayed(value.AsBool());
-    else if (SameIdent(name, "OnClick"))
+    else if (SameText(name, "OnClick"))
         OnClick = context.NotifyHandler(value);
     else
         TControl::ReadProperty(name, value, context);

@@ -6,7 +6,9 @@
 
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
+#include "detail/Dispatch.h"
 #include "detail/FormReader.h"
+#include "detail/ReadContext.h"
 #include "Forms.h"
 #include "Menus.h"
 #include "StdCtrls.h"
@@ -34,7 +36,7 @@ Factory FindClass(const std::string& name)
         {"TMainMenu", Make<TMainMenu>},   {"TMenuItem", Make<TMenuItem>},
     };
     for (const auto& [n, f] : classes)
-        if (SameIdent(n, name)) return f;
+        if (SameText(n, name)) return f;
     return nullptr;
 }
 
@@ -49,7 +51,7 @@ public:
 
     void Run(const ObjectNode& root)
     {
-        if (binder_.ClassName() && !SameIdent(root.className, binder_.ClassName()))
+        if (binder_.ClassName() && !SameText(root.className, binder_.ClassName()))
             Fail(root.line, "the root object is a " + root.className + ", the form class is " + binder_.ClassName());
         struct Reset {
             Loader& l;
@@ -64,7 +66,7 @@ public:
         ReadProps(static_cast<TComponent&>(form_), root);
         CreateChildren(form_, root);
         for (const Fixup& f : fixups_) {
-            TComponent* c = SameIdent(f.name, form_.Name()) ? &form_ : form_.FindComponent(f.name);
+            TComponent* c = SameText(f.name, form_.Name()) ? &form_ : form_.FindComponent(f.name);
             if (!c) Fail(f.line, f.property + ": unknown component '" + f.name + "'");
             try {
                 f.assign(c);
@@ -134,7 +136,7 @@ private:
             Factory make = FindClass(n.className);
             if (!make) Fail(n.line, "class " + n.className + " not found");
             if (n.name.empty()) Fail(n.line, "a " + n.className + " without a name");
-            if (form_.FindComponent(n.name) || SameIdent(n.name, form_.Name()))
+            if (form_.FindComponent(n.name) || SameText(n.name, form_.Name()))
                 Fail(n.line, "a component named " + n.name + " already exists");
             TComponent* c = make(&form_);
             c->loading_ = true;

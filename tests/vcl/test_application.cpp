@@ -10,6 +10,7 @@
 
 #include "Dialogs.h"
 #include "ModalWatcher.h"
+#include "detail/Dispatch.h"
 #include "test_form_fixture.h"
 
 using vcl::testing::ModalWatcher;

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "Access.h"
+#include "Controls.h"
 
 namespace vcl::detail {
 
@@ -15,10 +15,15 @@ struct ControlPeer {
     QWidget* client;   // where child controls sit: the widget, or a form's client area
 };
 
+// The layer's door to the peer a control keeps private.
+struct ControlAccess {
+    static ControlPeer& Peer(const TControl& c) { return *c.peer_; }
+};
+
 inline std::unique_ptr<ControlPeer> MakePeer(QWidget* widget) { return std::make_unique<ControlPeer>(widget); }
 
-inline QWidget* WidgetOf(const TControl& c) { return Access::Peer(c).widget; }
-inline QWidget* ClientWidgetOf(const TControl& c) { return Access::Peer(c).client; }
+inline QWidget* WidgetOf(const TControl& c) { return ControlAccess::Peer(c).widget; }
+inline QWidget* ClientWidgetOf(const TControl& c) { return ControlAccess::Peer(c).client; }
 template <class W>
 W* WidgetAs(const TControl& c)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // Text form resources: the parser (text to a tree, no widgets involved) and
-// the context through which components read their properties.
+// the property values it yields.
 //
 //   object MainForm: TMainForm
 //     Caption = 'Corvan ' + 'Draughts'
@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "Classes.h"
+#include "SysUtils.h"
 
 namespace vcl::detail {
 
@@ -63,31 +63,18 @@ struct ObjectNode {
 // "<resource>, line <n>: <what>" on any fault; never reads past the text.
 ObjectNode ParseFormText(std::string_view text, const std::string& resource);
 
-// Limits that keep hostile text from exhausting the stack or memory.
+// How deep objects and lists may nest, so that hostile text cannot exhaust the stack.
 constexpr int kMaxNesting = 64;
-
-// Given to ReadProperty: resolves handler and component names.
-class ReadContext {
-public:
-    virtual ~ReadContext() = default;
-    virtual TNotifyEvent NotifyHandler(const PropValue& value) = 0;
-    virtual TMouseEvent MouseHandler(const PropValue& value) = 0;
-    virtual TCloseEvent CloseHandler(const PropValue& value) = 0;
-    // Calls assign with the component the identifier names once the whole
-    // resource has been created (it may come later in the text).
-    virtual void Reference(const PropValue& value, std::function<void(TComponent*)> assign) = 0;
-};
 
 [[noreturn]] void ThrowBadValue(const std::string& expected, const PropValue& value);
 [[noreturn]] void ThrowUnknownProperty(const std::string& name);
-bool SameIdent(std::string_view a, std::string_view b);  // ignores letter case
 
 template <class E>
 E PropValue::AsEnum(std::initializer_list<std::pair<const char*, E>> names) const
 {
     const std::string& id = AsIdent();
     for (const auto& [n, e] : names)
-        if (SameIdent(id, n)) return e;
+        if (SameText(id, n)) return e;
     std::string expected = "one of";
     for (const auto& [n, e] : names) expected += std::string(" ") + n;
     ThrowBadValue(expected, *this);

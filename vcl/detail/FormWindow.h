@@ -1,21 +1,42 @@
 #pragma once
 // The Qt windows of a form: the top-level window (an optional menu bar over
 // the client area) and the client area, which paints through OnPaint and
-// reports the mouse.
+// reports the mouse. Both report to their form through FormEvents.
 
 #include <QEventLoop>
 #include <QMargins>
 #include <QRect>
 #include <QWidget>
 
+#include "Classes.h"
+
 class TForm;
 
 namespace vcl::detail {
 
+// What the windows of a form tell it.
+class FormEvents {
+public:
+    virtual TForm* Form() = 0;
+    // The top-level window: its size or place changed, its close box was
+    // pressed, or the program hid it.
+    virtual void WindowResized() = 0;
+    virtual void WindowMoved() = 0;
+    virtual void CloseRequested() = 0;
+    virtual void WindowHidden() = 0;
+    // The client area: a paint is due, its size changed, a mouse button went
+    // down or up at client (x, y).
+    virtual void PaintClient() = 0;
+    virtual void ClientResized() = 0;
+    virtual void ClientMouse(bool down, TMouseButton button, TShiftState shift, int x, int y) = 0;
+
+protected:
+    ~FormEvents() = default;
+};
+
 class FormWindow final : public QWidget {
 public:
-    FormWindow();
-    TForm* form = nullptr;
+    FormEvents* events = nullptr;
     QEventLoop* modalLoop = nullptr;   // while ShowModal runs
 
     // Centres the window with its frame in the area, and again whenever the
@@ -41,7 +62,7 @@ private:
 class ClientArea final : public QWidget {
 public:
     explicit ClientArea(QWidget* parent);
-    TForm* form = nullptr;
+    FormEvents* events = nullptr;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -60,7 +81,7 @@ private:
 inline TForm* FormOfWindow(const QWidget* w)
 {
     const auto* fw = dynamic_cast<const FormWindow*>(w);
-    return fw ? fw->form : nullptr;
+    return fw && fw->events ? fw->events->Form() : nullptr;
 }
 
 }  // namespace vcl::detail

@@ -2,11 +2,13 @@
 // The Qt side of menus: an action per item, a submenu for an item with
 // children, a menu bar per main menu.
 
+#include <functional>
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "Access.h"
+#include "Menus.h"
 
 namespace vcl::detail {
 
@@ -18,9 +20,17 @@ struct MenuItemPeer {
 
 struct MainMenuPeer {
     QMenuBar* bar = nullptr;
+    // Set by the form that shows the bar: takes the menu off that form.
+    std::function<void()> detach;
 };
 
-inline QAction* ActionOf(const TMenuItem& item) { return Access::Peer(item).action; }
-inline QMenuBar* BarOf(const TMainMenu& menu) { return Access::Peer(menu).bar; }
+// The layer's door to the peers that menus keep private.
+struct MenuAccess {
+    static MenuItemPeer& Peer(const TMenuItem& m) { return *m.peer_; }
+    static MainMenuPeer& Peer(const TMainMenu& m) { return *m.peer_; }
+};
+
+inline QAction* ActionOf(const TMenuItem& item) { return MenuAccess::Peer(item).action; }
+inline QMenuBar* BarOf(const TMainMenu& menu) { return MenuAccess::Peer(menu).bar; }
 
 }  // namespace vcl::detail

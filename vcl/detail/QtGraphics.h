@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include "Access.h"
 #include "Graphics.h"
 
 namespace vcl::detail {
@@ -14,6 +13,18 @@ namespace vcl::detail {
 // The pixels of a graphic: Format_RGB32, or a null image when empty.
 struct GraphicImage {
     QImage image;
+};
+
+// The layer's door to what graphics and canvases keep private.
+struct GraphicsAccess {
+    static GraphicImage& Image(const TGraphic& g) { return *g.image_; }
+    static CanvasTarget*& Target(TCanvas& c) { return c.target_; }
+    static CanvasTarget* Target(const TCanvas& c) { return c.target_; }
+    static void SetBitmapSize(TBitmap& b, int width, int height)
+    {
+        b.width_ = width;
+        b.height_ = height;
+    }
 };
 
 // clNone gives Qt::transparent, clDefault an invalid QColor; anything else is opaque.
@@ -27,7 +38,7 @@ TColor QRgbToColor(QRgb rgb);                // alpha is dropped
 // sans-serif fallback.
 QFont ToQFont(const TFont& font);
 
-inline const QImage& ImageOf(const TGraphic& graphic) { return Access::Image(graphic).image; }
+inline const QImage& ImageOf(const TGraphic& graphic) { return GraphicsAccess::Image(graphic).image; }
 // Takes a copy of the image (converted to Format_RGB32) as the bitmap's pixels and size.
 void SetImage(TBitmap& bitmap, const QImage& image);
 
@@ -50,7 +61,7 @@ private:
 // The painter the canvas draws on now, or null.
 inline QPainter* PainterOf(const TCanvas& canvas)
 {
-    const CanvasTarget* t = Access::Target(canvas);
+    const CanvasTarget* t = GraphicsAccess::Target(canvas);
     return t ? &t->Painter() : nullptr;
 }
 
