@@ -2,7 +2,7 @@
 
 PACKAGES := cmake make g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev libgl-dev libjpeg-dev clang libclang-rt-14-dev xvfb xauth fonts-dejavu-core \
-            fonts-liberation2 fonts-comic-neue xdotool imagemagick
+            fonts-liberation2 fonts-comic-neue xdotool imagemagick x11-utils libxcb1-dev
 JOBS     ?= $(shell nproc)
 BUILD    := build
 ASAN     := build-asan

@@ -38,7 +38,6 @@ TPositionHistory* gameHistory = nullptr;
 
 void BindGameHistory(TPositionHistory* history) { gameHistory = history; }
 
-TPositionHistory* BoundGameHistory() { return gameHistory; }
 
 void PlayMoveAndRecord(TGamePosition& position, TMove move) {
     MakeMove(position, move);

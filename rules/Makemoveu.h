@@ -13,7 +13,6 @@ void MakeMove(TGamePosition& position, TMove move);
 // The game's one history, which PlayMoveAndRecord records into. The main window
 // binds its own history at construction; nullptr unbinds.
 void BindGameHistory(TPositionHistory* history);
-TPositionHistory* BoundGameHistory();
 
 // MakeMove, then the new position appended to the bound game history (if any).
 void PlayMoveAndRecord(TGamePosition& position, TMove move);

@@ -28,8 +28,6 @@ public:
     }
     constexpr bool Contains(TShiftFlag f) const { return (bits_ & Bit(f)) != 0; }
     constexpr TShiftState& Include(TShiftFlag f) { bits_ |= Bit(f); return *this; }
-    constexpr bool Empty() const { return bits_ == 0; }
-    constexpr bool operator==(const TShiftState&) const = default;
 
 private:
     static constexpr std::uint8_t Bit(TShiftFlag f) { return std::uint8_t(1u << f); }
@@ -60,8 +58,6 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(const std::string& name);
     TComponent* Owner() const { return owner_; }
-    int ComponentCount() const { return int(components_.size()); }
-    TComponent* Components(int index) const { return components_.at(std::size_t(index)); }
     TComponent* FindComponent(const std::string& name) const;
 
     // True while the form reader sets the component's properties.

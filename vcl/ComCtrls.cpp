@@ -85,22 +85,6 @@ void TTrackBar::ApplyTicks()
     s->setTickInterval(std::max(frequency_, 1));
 }
 
-void TTrackBar::SetMin(int value)
-{
-    min_ = value;
-    if (max_ < min_) max_ = min_;
-    position_ = std::clamp(position_, min_, max_);
-    ApplyRange();
-}
-
-void TTrackBar::SetMax(int value)
-{
-    max_ = value;
-    if (min_ > max_) min_ = max_;
-    position_ = std::clamp(position_, min_, max_);
-    ApplyRange();
-}
-
 int TTrackBar::Position() const { return position_; }
 
 void TTrackBar::SetPosition(int value)
@@ -195,35 +179,10 @@ void TProgressBar::Apply()
     b->setValue(position_);
 }
 
-void TProgressBar::SetMin(int value)
-{
-    min_ = value;
-    if (max_ < min_) max_ = min_;
-    Apply();
-}
-
-void TProgressBar::SetMax(int value)
-{
-    max_ = value;
-    if (min_ > max_) min_ = max_;
-    Apply();
-}
-
 void TProgressBar::SetPosition(int value)
 {
     position_ = value;
     Apply();
-}
-
-void TProgressBar::StepIt()
-{
-    const std::int64_t next = std::int64_t(position_) + step_;
-    SetPosition(next > max_ ? min_ : int(std::max<std::int64_t>(next, min_)));
-}
-
-void TProgressBar::StepBy(int delta)
-{
-    SetPosition(int(std::clamp<std::int64_t>(std::int64_t(position_) + delta, min_, std::max(min_, max_))));
 }
 
 void TProgressBar::Loaded()
@@ -241,7 +200,7 @@ void TProgressBar::ReadProperty(const std::string& name, const PropValue& value,
     else if (SameText(name, "Position"))
         position_ = value.AsInt();
     else if (SameText(name, "Step"))
-        step_ = value.AsInt();
+        value.AsInt();
     else if (SameText(name, "Smooth"))
         value.AsBool();
     else if (SameText(name, "Orientation"))

@@ -14,9 +14,7 @@ public:
     explicit TTrackBar(TComponent* Owner);
 
     int Min() const { return min_; }
-    void SetMin(int value);
     int Max() const { return max_; }
-    void SetMax(int value);
     int Position() const;
     void SetPosition(int value);
     int Frequency() const { return frequency_; }
@@ -56,17 +54,10 @@ public:
     explicit TProgressBar(TComponent* Owner);
 
     int Min() const { return min_; }
-    void SetMin(int value);
     int Max() const { return max_; }
-    void SetMax(int value);
     int Position() const { return position_; }
+    // Kept within Min..Max.
     void SetPosition(int value);
-    int Step() const { return step_; }
-    void SetStep(int value) { step_ = value; }
-    // Moves on by Step, back to Min after passing Max.
-    void StepIt();
-    // Moves by delta, within the range.
-    void StepBy(int delta);
 
 protected:
     void ReadProperty(const std::string& name, const vcl::detail::PropValue& value,
@@ -75,5 +66,5 @@ protected:
 
 private:
     void Apply();
-    int min_ = 0, max_ = 100, position_ = 0, step_ = 10;
+    int min_ = 0, max_ = 100, position_ = 0;
 };

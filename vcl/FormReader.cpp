@@ -47,13 +47,6 @@ int PropValue::AsInt() const
     return int(integer);
 }
 
-double PropValue::AsFloat() const
-{
-    if (kind == ValueKind::Integer) return double(integer);
-    if (kind != ValueKind::Float) ThrowBadValue("a number", *this);
-    return real;
-}
-
 bool PropValue::AsBool() const
 {
     if (kind == ValueKind::Ident) {

@@ -123,11 +123,3 @@ void LoadForm(F& form, const std::string& resource, const TFormTable<F>& table)
     vcl::detail::TableBinder<F> binder(form, table);
     vcl::detail::ReadForm(form, resource, binder);
 }
-
-// The same from text held in memory; resource names it in messages.
-template <class F>
-void LoadFormText(F& form, std::string_view text, const std::string& resource, const TFormTable<F>& table)
-{
-    vcl::detail::TableBinder<F> binder(form, table);
-    vcl::detail::ReadFormText(form, text, resource, binder);
-}

@@ -1,7 +1,12 @@
 #include "detail/FormWindow.h"
 
+#include <QByteArray>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 namespace vcl::detail {
 
@@ -27,6 +32,20 @@ bool ButtonFrom(Qt::MouseButton b, TMouseButton& out)
     case Qt::MiddleButton: out = mbMiddle; return true;
     default: return false;
     }
+}
+
+// Qt names a window's icon for the desktop in _NET_WM_ICON_NAME only; X11
+// keeps the older WM_ICON_NAME beside it, which task bars may read instead.
+void ShowX11IconName(QWidget& window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;   // offscreen may answer as X11 too
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (connection == nullptr || window.internalWinId() == 0 || window.windowIconText().isEmpty()) return;
+    const QByteArray name = window.windowIconText().toLatin1();
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.internalWinId()), XCB_ATOM_WM_ICON_NAME,
+                        XCB_ATOM_STRING, 8, std::uint32_t(name.size()), name.constData());
+    xcb_flush(connection);
 }
 
 }  // namespace
@@ -63,7 +82,17 @@ void FormWindow::moveEvent(QMoveEvent*)
     KeepCentred();
 }
 
-void FormWindow::showEvent(QShowEvent*) { KeepCentred(); }
+void FormWindow::showEvent(QShowEvent*)
+{
+    ShowX11IconName(*this);
+    KeepCentred();
+}
+
+void FormWindow::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::IconTextChange) ShowX11IconName(*this);
+    QWidget::changeEvent(e);
+}
 
 void FormWindow::closeEvent(QCloseEvent* e)
 {

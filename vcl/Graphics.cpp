@@ -135,11 +135,6 @@ QRgb ColorToQRgb(TColor color)
     return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-TColor QColorToColor(const QColor& color)
-{
-    return RGB(std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue()));
-}
-
 TColor QRgbToColor(QRgb rgb)
 {
     return RGB(std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb)));

@@ -99,7 +99,6 @@ public:
     constexpr bool Contains(TFontStyle s) const { return (bits_ & Bit(s)) != 0; }
     constexpr TFontStyles& Include(TFontStyle s) { bits_ |= Bit(s); return *this; }
     constexpr TFontStyles& Exclude(TFontStyle s) { bits_ &= std::uint8_t(~Bit(s)); return *this; }
-    constexpr bool Empty() const { return bits_ == 0; }
     constexpr bool operator==(const TFontStyles&) const = default;
 
 private:

@@ -109,7 +109,7 @@ void TMainForm::NewButtonClick(TObject*) {
     GameResult = PlayOn;
     SelectedCol = -1;
     SelectedRow = -1;
-    LastMove = TMove{-1, -1, -1, -1};
+    LastMove = NoMove;
     PieceSelected = false;
     Refresh();
     ClearHistory(History);
@@ -181,8 +181,8 @@ void TMainForm::ComputerTimerTimer(TObject*) {
     SearchRunning = false;
 
     if (FlashMoves1->Checked()) PacingPause(10'000'000);
-    LastMove = TMove{-1, -1, -1, -1};
-    if (move.FromCol != -1 && IsLegalMove(CurrentPosition, move)) {
+    LastMove = NoMove;
+    if (!IsNoMove(move) && IsLegalMove(CurrentPosition, move)) {
         // Its from-square is highlighted three times, or once for longer.
         const bool flash = FlashMoves1->Checked();
         for (int32_t shown = 0; shown < (flash ? 3 : 1); ++shown) {

@@ -21,7 +21,8 @@ void Touch(const vcl::detail::ObjectNode& node)
             switch (p.value.kind) {
             case vcl::detail::ValueKind::Integer: (void)p.value.AsInt(); break;
             case vcl::detail::ValueKind::Ident: (void)p.value.AsBool(); break;
-            default: (void)p.value.AsFloat(); break;
+            case vcl::detail::ValueKind::String: (void)p.value.AsString(); break;
+            default: (void)p.value.AsSet(); break;
             }
         } catch (const Exception&) {
         }

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Forms.h"
-#include "detail/FormWindow.h"
+#include "detail/Peers.h"
 
 namespace vcl::testing {
 
@@ -103,7 +103,7 @@ private:
             return;
         }
         ++windows;
-        TForm* form = vcl::detail::FormOfWindow(w);
+        TForm* form = vcl::testing::FormOfWindow(w);
         QPointer<QWidget> alive(w);
         if (onWindow_) onWindow_(form);
         if (alive && (!onWindow_ || !form)) w->close();

@@ -10,6 +10,7 @@
 
 #include "Forms.h"
 #include "detail/ControlPeer.h"
+#include "detail/Peers.h"
 #include "detail/QtGraphics.h"
 
 namespace vcl::testing {
@@ -57,7 +58,7 @@ Qt::Key QtKey(Key k)
 // other control's own widget.
 QWidget* LocalWidget(const TControl& c)
 {
-    return dynamic_cast<const TForm*>(&c) ? vcl::detail::ClientWidgetOf(c) : vcl::detail::WidgetOf(c);
+    return dynamic_cast<const TForm*>(&c) ? vcl::testing::ClientWidgetOf(c) : vcl::detail::WidgetOf(c);
 }
 
 // The window that takes the events for the widget; null (and a failure) when it is not on screen.
@@ -83,7 +84,7 @@ QPoint FreePoint(const QWidget* client)
 
 void MouseUpAt(TForm& form, int x, int y, TMouseButton button, TShiftState shift)
 {
-    QWidget* client = vcl::detail::ClientWidgetOf(form);
+    QWidget* client = vcl::testing::ClientWidgetOf(form);
     QWindow* win = ShownWindow(client, form);
     if (!win) return;
     QWidget* top = client->window();
@@ -125,7 +126,7 @@ void PressKey(TControl& control, Key key)
 
 void GrabClient(TForm& form, TBitmap& out)
 {
-    QWidget* client = vcl::detail::ClientWidgetOf(form);
+    QWidget* client = vcl::testing::ClientWidgetOf(form);
     vcl::detail::SetImage(out, client->grab().toImage());
 }
 

@@ -2,6 +2,7 @@
 // A form class bound to data/forms/TestForm.dfm, with handlers that record calls.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ComCtrls.h"
@@ -9,6 +10,15 @@
 #include "Forms.h"
 #include "Menus.h"
 #include "StdCtrls.h"
+
+// Reads a form's layout from text held in memory, as LoadForm reads it from
+// a resource; resource names the text in messages.
+template <class F>
+void LoadFormText(F& form, std::string_view text, const std::string& resource, const TFormTable<F>& table)
+{
+    vcl::detail::TableBinder<F> binder(form, table);
+    vcl::detail::ReadFormText(form, text, resource, binder);
+}
 
 class TTestForm : public TForm {
 public:

@@ -56,7 +56,8 @@ TEST(FormParser, ReadsEveryKindOfValue)
     EXPECT_EQ(root.className, "TForm1");
     EXPECT_EQ(Prop(root, "Left").AsInt(), -8);
     EXPECT_EQ(Prop(root, "Tag").AsInt(), 31);
-    EXPECT_DOUBLE_EQ(Prop(root, "Ratio").AsFloat(), 1.5);
+    EXPECT_EQ(Prop(root, "Ratio").kind, ValueKind::Float);
+    EXPECT_DOUBLE_EQ(Prop(root, "Ratio").real, 1.5);
     EXPECT_EQ(Prop(root, "Caption").AsString(), "It's a Test\xE2\x98\xBA");
     EXPECT_EQ(Prop(root, "Empty").AsString(), "");
     EXPECT_EQ(Prop(root, "Align").AsIdent(), "alTop");

@@ -15,9 +15,11 @@
 #include "detail/ControlPeer.h"
 #include "detail/MenuPeer.h"
 #include "detail/QtGraphics.h"
+#include "detail/Peers.h"
 #include "test_form_fixture.h"
 
 using namespace vcl::detail;
+using namespace vcl::testing;
 
 namespace {
 

@@ -11,8 +11,10 @@
 
 #include "Graphics.h"
 #include "detail/QtGraphics.h"
+#include "detail/Peers.h"
 
 using namespace vcl::detail;
+using namespace vcl::testing;
 
 namespace {
 

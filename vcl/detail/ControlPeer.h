@@ -23,7 +23,6 @@ struct ControlAccess {
 inline std::unique_ptr<ControlPeer> MakePeer(QWidget* widget) { return std::make_unique<ControlPeer>(widget); }
 
 inline QWidget* WidgetOf(const TControl& c) { return ControlAccess::Peer(c).widget; }
-inline QWidget* ClientWidgetOf(const TControl& c) { return ControlAccess::Peer(c).client; }
 template <class W>
 W* WidgetAs(const TControl& c)
 {

@@ -35,7 +35,6 @@ struct PropValue {
 
     // Conversions; each throws Exception naming what was expected.
     int AsInt() const;
-    double AsFloat() const;
     bool AsBool() const;
     const std::string& AsString() const;
     const std::string& AsIdent() const;

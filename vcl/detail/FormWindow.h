@@ -52,6 +52,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void showEvent(QShowEvent*) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     QMargins Frame() const;
@@ -76,12 +77,5 @@ protected:
 private:
     void Mouse(bool down, QMouseEvent* e);
 };
-
-// The form whose window this is; null for any other widget.
-inline TForm* FormOfWindow(const QWidget* w)
-{
-    const auto* fw = dynamic_cast<const FormWindow*>(w);
-    return fw && fw->events ? fw->events->Form() : nullptr;
-}
 
 }  // namespace vcl::detail

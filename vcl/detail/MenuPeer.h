@@ -30,7 +30,6 @@ struct MenuAccess {
     static MainMenuPeer& Peer(const TMainMenu& m) { return *m.peer_; }
 };
 
-inline QAction* ActionOf(const TMenuItem& item) { return MenuAccess::Peer(item).action; }
 inline QMenuBar* BarOf(const TMainMenu& menu) { return MenuAccess::Peer(menu).bar; }
 
 }  // namespace vcl::detail

@@ -31,7 +31,6 @@ struct GraphicsAccess {
 QColor ColorToQColor(TColor color);
 // Opaque; clNone and clDefault give 0 (transparent black).
 QRgb ColorToQRgb(TColor color);
-TColor QColorToColor(const QColor& color);   // alpha is dropped
 TColor QRgbToColor(QRgb rgb);                // alpha is dropped
 
 // The family is tried first, then a look-alike with the same metrics, then a
@@ -57,12 +56,5 @@ private:
     QPainter& painter_;
     CanvasTarget* previous_;
 };
-
-// The painter the canvas draws on now, or null.
-inline QPainter* PainterOf(const TCanvas& canvas)
-{
-    const CanvasTarget* t = GraphicsAccess::Target(canvas);
-    return t ? &t->Painter() : nullptr;
-}
 
 }  // namespace vcl::detail
