@@ -19,7 +19,8 @@ constexpr bool MoveOnBoard(const TMove& m) {
     return OnBoard(m.FromCol, m.FromRow) && OnBoard(m.ToCol, m.ToRow);
 }
 
-// Tests 1-4: a piece of the side to move, an empty target, men only forward.
+// The from-square holds a piece of the side to move, the target is empty, and
+// a man goes only forward.
 constexpr bool PieceMayGo(const TGamePosition& p, const TMove& m) {
     const int32_t s = p.SideToMove;
     const int32_t piece = p.Board[SquareIndex(m.FromCol, m.FromRow)];
@@ -35,7 +36,8 @@ constexpr bool MultiJumpUnderWay(const TGamePosition& p) {
     return p.JumpCol != -1 && p.JumpRow != -1;
 }
 
-// Tests 6-9: a capture hop, by the jumping piece while a multi-jump is under way.
+// A hop along a diagonal over an enemy piece on the square between (the callers
+// have ruled out single steps); during a multi-jump only the jumping piece hops.
 constexpr bool IsCaptureHop(const TGamePosition& p, const TMove& m) {
     if (MultiJumpUnderWay(p) && (m.FromCol != p.JumpCol || m.FromRow != p.JumpRow)) return false;
     const int32_t dc = AbsValue(m.ToCol - m.FromCol);

@@ -180,6 +180,8 @@ void TMainForm::ComputerTimerTimer(TObject*) {
     const TMove move = FindBestMove(SearchContext, CurrentPosition, progress);
     SearchRunning = false;
 
+    // The pauses count processor work on purpose, not time: no message is handled
+    // while the move is shown, so nothing can change it meanwhile.
     if (FlashMoves1->Checked()) PacingPause(10'000'000);
     LastMove = NoMove;
     if (!IsNoMove(move) && IsLegalMove(CurrentPosition, move)) {
@@ -234,7 +236,8 @@ bool TMainForm::IsOwnPiece(int32_t col, int32_t row) const {
 }
 
 void TMainForm::FormMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    // The release filter, in this order.
+    // Ignored while the game is over, while the computer plays the side to move,
+    // and off the board area.
     if (GetGameResult(CurrentPosition) != PlayOn) return;
     if (ComputerPlays(CurrentPosition.SideToMove)) return;
     if (X <= 0) return;
@@ -332,7 +335,8 @@ void TMainForm::FlashMoves1Click(TObject*) { FlashMoves1->SetChecked(!FlashMoves
 
 namespace {
 
-// Opens the page in the browser, ignoring the result, then keeps the window busy.
+// Opens the page in the browser, ignoring the result, then keeps the window busy
+// for a count of processor work, on purpose not for a time.
 void OpenPage(const std::string& address) {
     ShellExecuteA(nullptr, "open", "IEXPLORE.EXE", address.c_str(), nullptr, SW_SHOW);
     CountingPause(1'000'000'000);

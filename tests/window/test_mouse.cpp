@@ -70,7 +70,7 @@ TEST_F(MouseTest, AnyButtonActsAsTheLeftOne) {
     }
 }
 
-TEST_F(MouseTest, TheSelectionGoesThroughItsStatesAsTheTableSays) {
+TEST_F(MouseTest, ClicksSelectDropAndMoveTheSelectionAndATargetMakesTheMove) {
     Put(Start());
     int paints = Paints();
     ClickSquare(1, 1);  // an own man that cannot move, no capture anywhere
@@ -143,7 +143,7 @@ TEST_F(MouseTest, AMultiJumpKeepsThePieceSelectedOnItsLandingSquare) {
     EXPECT_EQ(W().History.Count, 3);
 }
 
-TEST_F(MouseTest, InTheThirdStateOnlyAnOwnPieceCanBeClicked) {
+TEST_F(MouseTest, WithTheSelectionFlagLeftOnButNoSquareOnlyAnOwnPieceIsTaken) {
     Put(Start());
     W().PieceSelected = true;  // as the computer's turn can leave it
     ClickSquare(3, 3);
