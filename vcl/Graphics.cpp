@@ -386,10 +386,16 @@ void TCanvas::StretchDraw(const TRect& rect, const TGraphic* graphic)
         const bool masked = TransparentKey(*graphic, key);
         QImage part(visible.size(), masked ? QImage::Format_ARGB32_Premultiplied : src.format());
         if (part.isNull()) return;
+        int previous = -1;
         for (int j = 0; j < visible.height(); ++j) {
             const int sy = Nearest(visible.top() + j - std::int64_t(rect.Top), dh, src.height());
-            const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
             QRgb* out = reinterpret_cast<QRgb*>(part.scanLine(j));
+            if (sy == previous) {   // enlarged: the row above shows the same source row
+                std::memcpy(out, part.constScanLine(j - 1), std::size_t(visible.width()) * 4);
+                continue;
+            }
+            previous = sy;
+            const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
             if (masked) {
                 for (int i = 0; i < visible.width(); ++i) out[i] = Masked(in[columns[std::size_t(i)]], key);
             } else {
