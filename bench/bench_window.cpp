@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "MainU.h"
 #include "Opponentu.h"
 #include "Random.h"
+#include "../tests/window/DiscPicture.h"
 
 namespace {
 
@@ -144,6 +146,41 @@ void BM_ServedDuringSearch(benchmark::State& state) {
     state.counters["stop_to_return_ms"] = stopToReturn;
 }
 BENCHMARK(BM_ServedDuringSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Reads the piece pictures from `dir`, as showing the window does.
+void ReadPictures(TMainForm& form, const std::filesystem::path& dir) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    form.FormShow(&form);
+    std::filesystem::current_path(previous);
+}
+
+// The repaint of BM_PaintStartPosition at the design size with five 8192 x 8192
+// piece pictures (files of about 500 bytes): a draw costs what lands on the
+// board, not the whole picture.
+void BM_PaintLargePictures(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    TMainForm& form = Window();
+    const fs::path dir = fs::temp_directory_path() / "draughts-bench-large-pictures";
+    fs::create_directories(dir / "Images");
+    const TColor colours[5] = {clBlack, clWhite, RGB(40, 40, 40), RGB(230, 230, 230), RGB(20, 20, 90)};
+    for (int n = 0; n < 5; ++n)
+        WritePicture(dir / "Images" / (std::to_string(n) + ".bmp"), DiscPicture(8192, colours[n]));
+    ReadPictures(form, dir);
+    if (form.PieceBitmaps[4]->Width() != 8192) state.SkipWithError("the large pictures were not read");
+    int paints = 0;
+    const TNotifyEvent paint = form.OnPaint;
+    form.OnPaint = [&](TObject* sender) {
+        paint(sender);
+        ++paints;
+    };
+    for (auto _ : state) form.Refresh();
+    form.OnPaint = paint;
+    if (paints == 0) state.SkipWithError("the window did not paint");
+    ReadPictures(form, DRAUGHTS_SOURCE_DIR);
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_PaintLargePictures)->Unit(benchmark::kMillisecond);
 
 // The main window created, shown and painted once, as at start-up. Registered
 // last: deleting a main window unbinds the seams that the others use.

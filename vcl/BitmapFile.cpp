@@ -222,18 +222,33 @@ bool DecodeUncompressed(const Reader& in, const Layout& l, QImage& img)
 }
 
 // Run-length encoded 8 or 4 bits. Pixels the data never sets keep palette
-// entry 0; data that ends early ends the picture.
+// entry 0; data that ends early ends the picture. Every pixel is written once:
+// those the data skips are filled as the position moves past them, which it
+// does only forwards (right, then up).
 void DecodeRle(const Reader& in, const Layout& l, QImage& img)
 {
-    img.fill(l.palette[0]);
     const bool four = l.bpp == 4;
     const std::int64_t w = l.width, h = l.height;
+    uchar* const bits = img.bits();
+    const std::int64_t stride = img.bytesPerLine();
+    auto row = [&](std::int64_t fromBottom) { return reinterpret_cast<QRgb*>(bits + (h - 1 - fromBottom) * stride); };
+    // Every pixel before (doneX, doneY), in the data's order, is set.
+    std::int64_t doneX = 0, doneY = 0;
+    auto skipTo = [&](std::int64_t toX, std::int64_t toY) {
+        for (; doneY < toY; ++doneY, doneX = 0) std::fill(row(doneY) + doneX, row(doneY) + w, l.palette[0]);
+        if (doneY < h && doneX < toX) {
+            std::fill(row(doneY) + doneX, row(doneY) + toX, l.palette[0]);
+            doneX = toX;
+        }
+    };
     std::int64_t x = 0, y = 0;   // y counts rows from the bottom
     std::size_t at = l.pixels;
     const std::size_t end = in.Size();
     auto put = [&](unsigned index) {
         if (x < w && y < h) {
-            reinterpret_cast<QRgb*>(img.scanLine(int(h - 1 - y)))[x] = l.palette[index];
+            skipTo(x, y);
+            row(y)[x] = l.palette[index];
+            doneX = x + 1;
         }
         ++x;
     };
@@ -265,6 +280,7 @@ void DecodeRle(const Reader& in, const Layout& l, QImage& img)
             at += bytes + (bytes & 1);
         }
     }
+    skipTo(0, h);
 }
 
 }  // namespace

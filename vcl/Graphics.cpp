@@ -209,23 +209,19 @@ QFont vcl::detail::ToQFont(const TFont& f)
 
 namespace {
 
-// A copy of the graphic's image in which the transparent colour has alpha 0.
-QImage Masked(const TGraphic& graphic)
+// The RGB of the colour a transparent graphic leaves out, or false when it
+// leaves out none.
+bool TransparentKey(const TGraphic& graphic, QRgb& key)
 {
-    const QImage& src = vcl::detail::ImageOf(graphic);
-    if (!graphic.Transparent()) return src;
+    if (!graphic.Transparent()) return false;
     const TColor tc = graphic.TransparentColor();
-    if (tc == clNone || tc == clDefault) return src;
-    const QRgb key = ColorToQRgb(tc) & 0x00FFFFFFu;
-    QImage out = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < out.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            if ((line[x] & 0x00FFFFFFu) == key) line[x] = 0;
-        }
-    }
-    return out;
+    if (tc == clNone || tc == clDefault) return false;
+    key = ColorToQRgb(tc) & 0x00FFFFFFu;
+    return true;
 }
+
+// The pixel, or transparent black where its RGB is the key.
+QRgb Masked(QRgb pixel, QRgb key) { return (pixel & 0x00FFFFFFu) == key ? 0 : pixel; }
 
 // Nearest-neighbour source index for destination offset d of an n-pixel
 // destination showing an s-pixel source: the source pixel under d's centre.
@@ -250,6 +246,37 @@ QRect DrawableArea(const QPainter& p)
     bool invertible = false;
     const QTransform inverse = p.worldTransform().inverted(&invertible);
     return invertible ? inverse.mapRect(deviceRect) : deviceRect;
+}
+
+// Draws the graphic unscaled with its top-left corner at (x, y), working only
+// on the source pixels that land where the painter can draw. The part is
+// copied before it is drawn when the painter draws on the image itself.
+void DrawClipped(QPainter& p, int x, int y, const TGraphic& graphic)
+{
+    const QImage& src = vcl::detail::ImageOf(graphic);
+    if (src.isNull()) return;
+    const QRect area = DrawableArea(p);
+    const std::int64_t left = std::max<std::int64_t>(x, area.left());
+    const std::int64_t top = std::max<std::int64_t>(y, area.top());
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t(x) + src.width(), std::int64_t(area.right()) + 1);
+    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t(y) + src.height(), std::int64_t(area.bottom()) + 1);
+    if (left >= right || top >= bottom) return;
+    const QPoint at{int(left), int(top)};
+    const QRect part(int(left - x), int(top - y), int(right - left), int(bottom - top));
+    QRgb key = 0;
+    if (!TransparentKey(graphic, key)) {
+        if (p.device() == &src) p.drawImage(at, src.copy(part));
+        else p.drawImage(at, src, part);
+        return;
+    }
+    QImage out(part.size(), QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull()) return;
+    for (int j = 0; j < part.height(); ++j) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(part.top() + j)) + part.left();
+        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(j));
+        for (int i = 0; i < part.width(); ++i) line[i] = Masked(in[i], key);
+    }
+    p.drawImage(at, out);
 }
 
 }  // namespace
@@ -313,9 +340,7 @@ void TCanvas::Draw(int x, int y, const TGraphic* graphic)
 {
     Paint([&](QPainter& p) {
         if (graphic == nullptr || graphic->Empty()) return;
-        // Masked() copies the image, so drawing a bitmap onto itself is safe.
-        const QImage src = Masked(*graphic);
-        p.drawImage(QPoint(x, y), src);
+        DrawClipped(p, x, y, *graphic);
     });
 }
 
@@ -326,9 +351,10 @@ void TCanvas::StretchDraw(const TRect& rect, const TGraphic* graphic)
         const std::int64_t dw = std::int64_t(rect.Right) - rect.Left;
         const std::int64_t dh = std::int64_t(rect.Bottom) - rect.Top;
         if (dw <= 0 || dh <= 0) return;
-        const QImage src = Masked(*graphic);
+        const QImage& src = vcl::detail::ImageOf(*graphic);
+        if (src.isNull()) return;
         if (dw == src.width() && dh == src.height()) {
-            p.drawImage(QPoint(rect.Left, rect.Top), src);
+            DrawClipped(p, rect.Left, rect.Top, *graphic);
             return;
         }
         // Scale only the part that can show, so a huge rectangle costs nothing.
@@ -339,12 +365,27 @@ void TCanvas::StretchDraw(const TRect& rect, const TGraphic* graphic)
         std::vector<int> columns(std::size_t(visible.width()));
         for (int i = 0; i < visible.width(); ++i)
             columns[std::size_t(i)] = Nearest(visible.left() + i - std::int64_t(rect.Left), dw, src.width());
-        QImage part(visible.size(), src.format());
+        // Only the source pixels that show are picked, and masked as they are:
+        // the part is a copy, so a bitmap may be drawn onto itself.
+        QRgb key = 0;
+        const bool masked = TransparentKey(*graphic, key);
+        QImage part(visible.size(), masked ? QImage::Format_ARGB32_Premultiplied : src.format());
+        if (part.isNull()) return;
+        int previous = -1;
         for (int j = 0; j < visible.height(); ++j) {
             const int sy = Nearest(visible.top() + j - std::int64_t(rect.Top), dh, src.height());
-            const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
             QRgb* out = reinterpret_cast<QRgb*>(part.scanLine(j));
-            for (int i = 0; i < visible.width(); ++i) out[i] = in[columns[std::size_t(i)]];
+            if (sy == previous) {   // enlarged: the row above shows the same source row
+                std::memcpy(out, part.constScanLine(j - 1), std::size_t(visible.width()) * 4);
+                continue;
+            }
+            previous = sy;
+            const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+            if (masked) {
+                for (int i = 0; i < visible.width(); ++i) out[i] = Masked(in[columns[std::size_t(i)]], key);
+            } else {
+                for (int i = 0; i < visible.width(); ++i) out[i] = in[columns[std::size_t(i)]];
+            }
         }
         p.drawImage(visible.topLeft(), part);
     });

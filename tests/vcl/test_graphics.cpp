@@ -1,6 +1,8 @@
 // Colours, fonts, canvas drawing and bitmap sizing.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -229,6 +231,122 @@ TEST(Canvas, DrawClipsAndIgnoresMissingPictures)
     EXPECT_EQ(ImageOf(board), before);
 }
 
+// A 16 x 12 picture whose pixels tell where they came from, with the
+// transparent colour on its diagonal, drawn onto a 12 x 8 board.
+class DrawPartTest : public ::testing::Test {
+protected:
+    static constexpr int kW = 16, kH = 12, kBoardW = 12, kBoardH = 8;
+    static constexpr TColor kKey = RGB(255, 247, 198);
+    static constexpr TColor kBackground = RGB(136, 255, 136);
+    static QRgb Source(int x, int y) { return x == y ? Q(kKey) : qRgb(10 + x, 40 + y, 90); }
+
+    void SetUp() override
+    {
+        QImage img(kW, kH, QImage::Format_RGB32);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) img.setPixel(x, y, Source(x, y));
+        SetImage(picture, img);
+        picture.SetTransparentColor(kKey);
+    }
+
+    // What a board pixel shows after the picture's (sx, sy) is drawn over `under`.
+    QRgb Over(int sx, int sy, QRgb under) const
+    {
+        if (sx < 0 || sy < 0 || sx >= kW || sy >= kH) return under;
+        const QRgb p = Source(sx, sy);
+        return picture.Transparent() && p == Q(kKey) ? under : p;
+    }
+
+    TBitmap picture;
+};
+
+TEST_F(DrawPartTest, EachPixelLandsUnscaledWhereverThePictureIsPartlyShown)
+{
+    struct Case {
+        const char* name;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"at the origin", 0, 0},
+        {"past the right and bottom", 2, 1},
+        {"past every side", -3, -2},
+        {"only its bottom-right corner", -14, -10},
+        {"wholly left", -16, 0},
+        {"wholly right", kBoardW, 0},
+        {"wholly below", 0, kBoardH},
+        {"far right", INT_MAX - 4, 0},
+        {"far up and left", INT_MIN, INT_MIN},
+    };
+    // The board as a bitmap, or a surface seen through a painter moved by (ox, oy).
+    const int offsets[][2] = {{0, 0}, {-4, 3}};
+    for (bool transparent : {true, false}) {
+        picture.SetTransparent(transparent);
+        for (const auto& [ox, oy] : offsets) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(::testing::Message() << c.name << (transparent ? ", transparent" : ", opaque")
+                                                  << ", painter moved by " << ox << ", " << oy);
+                QImage board;
+                if (ox == 0 && oy == 0) {
+                    TBitmap bmp;
+                    Fill(bmp, kBoardW, kBoardH, kBackground);
+                    bmp.Canvas()->Draw(c.x, c.y, &picture);
+                    board = ImageOf(bmp);
+                } else {
+                    board = QImage(kBoardW, kBoardH, QImage::Format_RGB32);
+                    board.fill(Q(kBackground));
+                    TCanvas canvas;
+                    QPainter painter(&board);
+                    painter.translate(ox, oy);
+                    const CanvasTarget target(canvas, painter);
+                    canvas.Draw(c.x, c.y, &picture);
+                }
+                EXPECT_TRUE(PixelsAre(board, [&](int x, int y) {
+                    return Over(int(std::int64_t(x) - ox - c.x), int(std::int64_t(y) - oy - c.y), Q(kBackground));
+                }));
+            }
+        }
+    }
+}
+
+TEST_F(DrawPartTest, OntoItsOwnCanvasDrawsThePictureAsItWasBefore)
+{
+    const int shifts[][2] = {{3, 2}, {-3, -2}, {5, -1}, {-2, 4}, {0, 0}};
+    for (bool transparent : {true, false}) {
+        picture.SetTransparent(transparent);
+        for (const auto& [dx, dy] : shifts) {
+            SCOPED_TRACE(::testing::Message() << dx << ", " << dy << (transparent ? ", transparent" : ", opaque"));
+            TBitmap bmp;
+            bmp.Assign(picture);
+            bmp.SetTransparent(transparent);
+            bmp.SetTransparentColor(kKey);
+            bmp.Canvas()->Draw(dx, dy, &bmp);
+            EXPECT_TRUE(PixelsAre(ImageOf(bmp), [&](int x, int y) { return Over(x - dx, y - dy, Source(x, y)); }));
+        }
+    }
+}
+
+TEST_F(DrawPartTest, StretchedOntoItsOwnCanvasMatchesAStretchOfACopy)
+{
+    const TRect rects[] = {Rect(2, 1, 10, 7), Rect(-5, 3, 27, 20), Rect(1, 1, 17, 13)};
+    for (bool transparent : {true, false}) {
+        picture.SetTransparent(transparent);
+        for (const TRect& r : rects) {
+            SCOPED_TRACE(::testing::Message() << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom
+                                              << (transparent ? ", transparent" : ", opaque"));
+            TBitmap expected;
+            expected.Assign(picture);
+            expected.Canvas()->StretchDraw(r, &picture);
+            TBitmap bmp;
+            bmp.Assign(picture);
+            bmp.SetTransparent(transparent);
+            bmp.SetTransparentColor(kKey);
+            bmp.Canvas()->StretchDraw(r, &bmp);
+            EXPECT_EQ(ImageOf(bmp), ImageOf(expected));
+            EXPECT_NE(ImageOf(bmp), ImageOf(picture)) << "the stretch drew nothing";
+        }
+    }
+}
+
 TEST(Canvas, TransparentColourDefaultsToBottomLeftPixel)
 {
     TBitmap bmp;
@@ -341,6 +459,30 @@ TEST_F(StretchDrawTest, HugeOrEmptyRectangles)
     // Only the visible part is worked out; the corner shows source (0, 0).
     const QImage huge = DrawInto(Rect(0, 0, 1 << 28, 1 << 28), 40, 40);
     EXPECT_TRUE(PixelsAre(huge, [&](int, int) { return Code(0, 0); }));
+}
+
+TEST_F(StretchDrawTest, TransparentColourIsLeftOutAtAnyScale)
+{
+    // The one source pixel in the transparent colour.
+    const QRgb key = Code(201, 151);
+    const TRect rects[] = {Rect(0, 0, 416, 416), Rect(-100, -50, 316, 366), Rect(10, 20, 218, 120),
+                           Rect(0, 0, 833, 300)};
+    for (const TRect& r : rects) {
+        SCOPED_TRACE(::testing::Message() << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom);
+        board.SetTransparent(false);
+        const QImage opaque = DrawInto(r, 840, 430);
+        board.SetTransparent(true);
+        board.SetTransparentColor(QRgbToColor(key));
+        const QImage out = DrawInto(r, 840, 430);
+        int keyed = 0;
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x) {
+                const bool left = opaque.pixel(x, y) == key;
+                keyed += left;
+                ASSERT_EQ(out.pixel(x, y), left ? Q(sentinel) : opaque.pixel(x, y)) << x << ", " << y;
+            }
+        EXPECT_GT(keyed, 0) << "the transparent pixel does not show here";
+    }
 }
 
 TEST_F(StretchDrawTest, AttachedPainterGetsTheSamePixels)

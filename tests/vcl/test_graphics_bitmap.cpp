@@ -337,6 +337,7 @@ TEST(BitmapDecode, RunLengthEncoded)
          {2, 1, 2, 2, 0, 0, 0, 3, 3, 2, 1, 0, 0, 1},
          {"BGRK", "RRGG"}},
         {"rle8 delta", 8, {0, 2, 1, 1, 1, 3, 0, 1}, {"KBKK", "KKKK"}},
+        {"rle8 delta past the edge, then a row begun", 8, {1, 1, 0, 2, 9, 0, 0, 0, 2, 2, 0, 1}, {"GGKK", "RKKK"}},
         {"rle8 run past the edge is cut", 8, {9, 2, 0, 0, 1, 1, 0, 1}, {"RKKK", "GGGG"}},
         {"rle8 ends without end mark", 8, {4, 3}, {"KKKK", "BBBB"}},
         {"rle4 runs and literal", 4, {4, 0x12, 0, 0, 0, 3, 0x31, 0x20, 0, 1}, {"BRGK", "RGRG"}},
