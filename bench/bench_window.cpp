@@ -16,8 +16,8 @@
 #include "Forms.h"
 #include "MainU.h"
 #include "Opponentu.h"
+#include "DiscPicture.h"
 #include "Random.h"
-#include "../tests/window/DiscPicture.h"
 
 namespace {
 
@@ -157,7 +157,7 @@ void ReadPictures(TMainForm& form, const std::filesystem::path& dir) {
 
 // The repaint of BM_PaintStartPosition at the design size with five 8192 x 8192
 // piece pictures (files of about 500 bytes): a draw costs what lands on the
-// board, not the whole picture.
+// board, not the whole picture, so a paint stays within 20 ms.
 void BM_PaintLargePictures(benchmark::State& state) {
     namespace fs = std::filesystem;
     TMainForm& form = Window();
@@ -174,9 +174,13 @@ void BM_PaintLargePictures(benchmark::State& state) {
         paint(sender);
         ++paints;
     };
+    const Clock::time_point start = Clock::now();
     for (auto _ : state) form.Refresh();
+    const double perPaint = Ms(Clock::now() - start) / double(state.iterations());
     form.OnPaint = paint;
+    state.counters["paint_ms"] = perPaint;
     if (paints == 0) state.SkipWithError("the window did not paint");
+    if (perPaint >= 20) state.SkipWithError("a paint took 20 ms or more");
     ReadPictures(form, DRAUGHTS_SOURCE_DIR);
     fs::remove_all(dir);
 }

@@ -1,8 +1,7 @@
 // A piece picture far larger than the board: the board shows only what lands
-// on it, drawn as a small picture of the same piece would be, and a paint does
-// not work through the rest.
+// on it, drawn as a small picture of the same piece would be. (What a paint
+// costs with such pictures is measured in bench/bench_window.)
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -65,18 +64,14 @@ private:
 
 }  // namespace
 
-TEST_F(LargePictureTest, PaintsTheBoardAsASmallPictureOfThePieceDoesAndQuickly) {
+TEST_F(LargePictureTest, PaintsTheBoardAsASmallPictureOfThePieceDoes) {
     const fs::path large = Folder("large-picture", 8192);
     ASSERT_LT(fs::file_size(large / "Images" / "1.bmp"), 1024u);
     Open(large);
     ASSERT_EQ(W().PieceBitmaps[WhiteMan]->Width(), 8192);
     const int paints = Paints();
-    const auto start = std::chrono::steady_clock::now();
     W().Refresh();
-    const auto took = std::chrono::steady_clock::now() - start;
     ASSERT_GT(Paints(), paints) << "the window did not paint";
-    // Twelve draws of a 64-Mpixel picture, each working on what lands on the board alone.
-    EXPECT_LT(took, std::chrono::seconds(1));
     const std::vector<TColor> withLarge = Board();
     // White's man on (1, 5) shows the disc; the corner of the dark square (3, 5)
     // lies under the transparent part of the pictures on (1, 5) and (3, 5).

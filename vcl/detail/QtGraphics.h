@@ -38,7 +38,8 @@ TColor QRgbToColor(QRgb rgb);                // alpha is dropped
 QFont ToQFont(const TFont& font);
 
 inline const QImage& ImageOf(const TGraphic& graphic) { return GraphicsAccess::Image(graphic).image; }
-// Takes a copy of the image (converted to Format_RGB32) as the bitmap's pixels and size.
+// The image becomes the bitmap's pixels and size: shared when it is
+// Format_RGB32 (a write to either copies it then), converted otherwise.
 void SetImage(TBitmap& bitmap, const QImage& image);
 
 // While it lives, the canvas draws on the painter (in its coordinates)
