@@ -286,6 +286,12 @@ void TControl::SetFocus()
 
 bool TControl::AutoSizeExtent(int&, int&) const { return false; }
 
+TAlignment TControl::ReadAlignment(const PropValue& value)
+{
+    return value.AsEnum<TAlignment>(
+        {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}});
+}
+
 void TControl::AdjustSize()
 {
     if (!autoSize_ || Loading()) return;

@@ -106,6 +106,8 @@ protected:
     virtual void BoundsChanged() {}
     // The natural size of an auto-sized control; false when it has none.
     virtual bool AutoSizeExtent(int& width, int& height) const;
+    // An Alignment property's value: taLeftJustify, taRightJustify or taCenter.
+    static TAlignment ReadAlignment(const vcl::detail::PropValue& value);
     void AdjustSize();
     bool autoSize_ = false;
     // Buttons, boxes and sliders take the focus; they call this once.

@@ -13,9 +13,9 @@
 using vcl::detail::ColorToQColor;
 using vcl::detail::PropValue;
 
-namespace {
-vcl::detail::ControlWidget* Painted(QWidget* w) { return static_cast<vcl::detail::ControlWidget*>(w); }
+using vcl::detail::Painted;
 
+namespace {
 TBevelCut ReadBevel(const PropValue& v)
 {
     return v.AsEnum<TBevelCut>({{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}});
@@ -49,10 +49,7 @@ void PaintPanel(const TPanel& panel, QPainter& p)
     r.adjust(border, border, -border, -border);
     DrawBevel(p, r, panel.BevelInner(), panel.BevelWidth());
     if (panel.Caption().empty()) return;
-    const TAlignment alignment = panel.Alignment();
-    Qt::Alignment a = Qt::AlignVCenter | (alignment == taLeftJustify    ? Qt::AlignLeft
-                                          : alignment == taRightJustify ? Qt::AlignRight
-                                                                        : Qt::AlignHCenter);
+    const Qt::Alignment a = Qt::AlignVCenter | vcl::detail::HorizontalAlignment(panel.Alignment());
     p.setFont(w->font());
     p.setPen(ColorToQColor(panel.Font().Color));
     p.drawText(r, int(a) | Qt::TextShowMnemonic, QString::fromStdString(panel.Caption()));
@@ -131,8 +128,7 @@ void TPanel::ReadProperty(const std::string& name, const PropValue& value, vcl::
     else if (SameText(name, "BorderWidth"))
         SetBorderWidth(value.AsInt());
     else if (SameText(name, "Alignment"))
-        SetAlignment(value.AsEnum<TAlignment>(
-            {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}}));
+        SetAlignment(ReadAlignment(value));
     else
         TWinControl::ReadProperty(name, value, context);
 }

@@ -16,18 +16,9 @@
 using vcl::detail::ColorToQColor;
 using vcl::detail::PropValue;
 
+using vcl::detail::Painted;
+
 namespace {
-vcl::detail::ControlWidget* Painted(QWidget* w) { return static_cast<vcl::detail::ControlWidget*>(w); }
-
-Qt::Alignment ToQt(TAlignment a)
-{
-    switch (a) {
-    case taRightJustify: return Qt::AlignRight;
-    case taCenter: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
-    }
-}
-
 // Return and Enter on a focused button click it, as Space does.
 class ButtonWidget final : public QPushButton {
 protected:
@@ -42,10 +33,6 @@ protected:
     }
 };
 
-TAlignment ReadAlignment(const PropValue& v)
-{
-    return v.AsEnum<TAlignment>({{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}});
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -59,7 +46,7 @@ TLabel::TLabel(TComponent* Owner) : TControl(Owner, vcl::detail::MakePeer(new vc
         if (!transparent_) p.fillRect(r, ColorToQColor(Color()));
         p.setFont(vcl::detail::WidgetOf(*this)->font());
         p.setPen(ColorToQColor(Font().Color));
-        int flags = int(ToQt(alignment_)) | Qt::AlignTop | Qt::TextShowMnemonic;
+        int flags = int(vcl::detail::HorizontalAlignment(alignment_)) | Qt::AlignTop | Qt::TextShowMnemonic;
         if (wordWrap_) flags |= Qt::TextWordWrap;
         p.drawText(r, flags, QString::fromStdString(Caption()));
     };

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "Controls.h"
+
 namespace vcl::detail {
 
 class ControlWidget final : public QWidget {
@@ -30,5 +32,18 @@ protected:
         if (released) released(e);
     }
 };
+
+// The control widget behind a label, panel or image.
+inline ControlWidget* Painted(QWidget* w) { return static_cast<ControlWidget*>(w); }
+
+// Where a line of text sits across its box.
+inline Qt::Alignment HorizontalAlignment(TAlignment a)
+{
+    switch (a) {
+    case taRightJustify: return Qt::AlignRight;
+    case taCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
 
 }  // namespace vcl::detail
