@@ -243,19 +243,25 @@ TEST(Canvas, PixelsOfABitmap)
     EXPECT_EQ(copy.Canvas()->Pixels(1, 2), RGB(189, 132, 107));
 }
 
-TEST(Form, DesktopCentreCentresTheWindowWithItsFrame)
+TEST(Form, DesktopCentreCentresTheWindowWithItsFrameAtEveryShowing)
 {
     TTestForm form(Application, VCL_TEST_FORMS "/TestForm.dfm");
     ASSERT_EQ(form.Position(), poDesktopCenter);
-    form.Show();
-    ASSERT_TRUE(WaitUntil([&] { return form.Showing(); }));
-    WaitUntil([] { return false; }, 20);   // a window manager may add its frame late
-    const TRect frame = vcl::testing::WindowFrame(form);
-    const TRect desk = vcl::testing::DesktopArea();
-    ASSERT_GT(desk.Width(), 0);
-    EXPECT_GE(frame.Width(), form.Width());
-    EXPECT_NEAR(frame.Left + frame.Right, desk.Left + desk.Right, 2);
-    EXPECT_NEAR(frame.Top + frame.Bottom, desk.Top + desk.Bottom, 2);
+    for (const char* showing : {"first showing", "shown again after it was moved away"}) {
+        SCOPED_TRACE(showing);
+        form.Show();
+        ASSERT_TRUE(WaitUntil([&] { return form.Showing(); }));
+        WaitUntil([] { return false; }, 20);   // a window manager may add its frame late
+        const TRect frame = vcl::testing::WindowFrame(form);
+        const TRect desk = vcl::testing::DesktopArea();
+        ASSERT_GT(desk.Width(), 0);
+        EXPECT_GE(frame.Width(), form.Width());
+        EXPECT_NEAR(frame.Left + frame.Right, desk.Left + desk.Right, 2);
+        EXPECT_NEAR(frame.Top + frame.Bottom, desk.Top + desk.Bottom, 2);
+        form.SetBounds(desk.Left + 10, desk.Top + 20, form.Width(), form.Height());
+        ASSERT_TRUE(WaitUntil([&] { return vcl::testing::WindowFrame(form).Left <= desk.Left + 10; }));
+        form.Hide();
+    }
 }
 
 TEST(Label, DesignFontsFitWhereTheWindowPlacesThem)
