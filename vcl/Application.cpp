@@ -32,8 +32,10 @@ char* g_nameOnly[2] = {nullptr, nullptr};
 char** ProgramArgv()
 {
     if (g_argv) return g_argv;
-    g_programName.assign(program_invocation_name, program_invocation_name + std::strlen(program_invocation_name) + 1);
-    g_nameOnly[0] = g_programName.data();
+    if (g_nameOnly[0] == nullptr) {   // the name the process was started with
+        g_programName.assign(program_invocation_name, program_invocation_name + std::strlen(program_invocation_name) + 1);
+        g_nameOnly[0] = g_programName.data();
+    }
     return g_nameOnly;
 }
 

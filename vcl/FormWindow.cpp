@@ -1,5 +1,7 @@
 #include "detail/FormWindow.h"
 
+#include <cstdint>
+
 #include <QByteArray>
 #include <QCloseEvent>
 #include <QGuiApplication>

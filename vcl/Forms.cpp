@@ -1,13 +1,12 @@
 #include "Forms.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
