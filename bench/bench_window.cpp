@@ -13,10 +13,10 @@
 
 #include "AboutU.h"
 #include "Boardu.h"
+#include "DiscPicture.h"
 #include "Forms.h"
 #include "MainU.h"
 #include "Opponentu.h"
-#include "DiscPicture.h"
 #include "Random.h"
 
 namespace {
@@ -146,14 +146,6 @@ void BM_ServedDuringSearch(benchmark::State& state) {
     state.counters["stop_to_return_ms"] = stopToReturn;
 }
 BENCHMARK(BM_ServedDuringSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Reads the piece pictures from `dir`, as showing the window does.
-void ReadPictures(TMainForm& form, const std::filesystem::path& dir) {
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    form.FormShow(&form);
-    std::filesystem::current_path(previous);
-}
 
 // The repaint of BM_PaintStartPosition at the design size with five 8192 x 8192
 // piece pictures (files of about 500 bytes): a draw costs what lands on the

@@ -1,6 +1,6 @@
 #pragma once
 // A piece picture of any size that stays small on disk: a run-length encoded
-// 8-bit Windows bitmap file.
+// 8-bit Windows bitmap file; and reading such pictures into the window.
 
 #include <cstdint>
 #include <filesystem>
@@ -72,4 +72,13 @@ inline std::vector<unsigned char> DiscPicture(int side, TColor colour) {
 
 inline void WritePicture(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Reads the piece pictures again from dir/Images, as showing the window does;
+// this sets up a new game and paints.
+inline void ReadPictures(TMainForm& form, const std::filesystem::path& dir) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    form.FormShow(&form);
+    std::filesystem::current_path(previous);
 }

@@ -42,15 +42,6 @@ protected:
         return dir;
     }
 
-    // Reads the pictures again from `dir`, as showing the window does; this
-    // sets up a new game and paints.
-    void ReadPictures(const fs::path& dir) {
-        const fs::path previous = fs::current_path();
-        fs::current_path(dir);
-        W().FormShow(&W());
-        fs::current_path(previous);
-    }
-
     std::vector<TColor> Board() const {
         std::vector<TColor> pixels;
         for (int y = 0; y < BoardSize * SquareSize; ++y)
@@ -79,7 +70,7 @@ TEST_F(LargePictureTest, PaintsTheBoardAsASmallPictureOfThePieceDoes) {
               kPieceColour);
     EXPECT_EQ(SquareColour(3, 5), DarkSquareColor);
 
-    ReadPictures(Folder("small-picture", 48));
+    ReadPictures(W(), Folder("small-picture", 48));
     ASSERT_EQ(W().PieceBitmaps[WhiteMan]->Width(), 48);
     const std::vector<TColor> withSmall = Board();
     ASSERT_EQ(withLarge.size(), withSmall.size());
